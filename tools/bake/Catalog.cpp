@@ -156,7 +156,8 @@ void Catalog::readSheet(const fs::path& file) {
     const AtlasScales scales{positive(root, "scale"), positive(root, "lowScale")};
     const AtlasScales known = _atlases.try_emplace(atlas, scales).first->second;
     if (known.standard != scales.standard || known.low != scales.low) {
-        throw Error(file, "another sheet gives the atlas \"{}\" the scales {} and {}", atlas, known.standard, known.low);
+        throw Error(file, "another sheet gives the atlas \"{}\" the scales {} and {}", atlas, known.standard,
+                    known.low);
     }
 }
 
@@ -182,7 +183,8 @@ void Catalog::readSubjects(const fs::path& file, pugi::xml_node root, const std:
         attempt(file, [&] {
             const Subject subject = readSubject(file, element, home);
             if (const auto [first, added] = _subjects.emplace(subject.name, subject); !added) {
-                throw Error(file, "the name \"{}\" is already taken in {}", subject.name, first->second.source.string());
+                throw Error(file, "the name \"{}\" is already taken in {}", subject.name,
+                            first->second.source.string());
             }
         });
     }
@@ -193,7 +195,8 @@ void Catalog::checkClipNames() const {
         if (clip.kind != Subject::Kind::Clip) {
             continue;
         }
-        for (auto next = _subjects.upper_bound(name); next != _subjects.end() && next->first.starts_with(name); ++next) {
+        for (auto next = _subjects.upper_bound(name); next != _subjects.end() && next->first.starts_with(name);
+             ++next) {
             if (next->second.kind != Subject::Kind::Movie) {
                 throw Error(clip.source, "the clip's name \"{}\" begins the name \"{}\" in {}", name, next->first,
                             next->second.source.string());

@@ -42,7 +42,8 @@ void overlay(Image& image, const Rect& box, double scale) {
     cairo_stroke(canvas.get());
 }
 
-std::vector<Cell> drawCells(Studio& studio, const Subject& subject, const ContactOptions& options, const HitBoxes& hitBoxes) {
+std::vector<Cell> drawCells(Studio& studio, const Subject& subject, const ContactOptions& options,
+                            const HitBoxes& hitBoxes) {
     std::vector<Cell> cells((subject.frames - 1) / options.every + 1);
     parallelFor(cells.size(), [&](size_t index) {
         const int number = 1 + static_cast<int>(index) * options.every;
@@ -50,8 +51,9 @@ std::vector<Cell> drawCells(Studio& studio, const Subject& subject, const Contac
         const double scale = options.scale > 0 ? options.scale : suitableScale(subject, drawing.view);
         Cell& cell = cells[index];
         cell.image = rasterise(drawing, scale);
-        cell.label = number > 1 ? std::to_string(number)
-                                : fmt::format("{} {}x{}", subject.frameName(1), drawing.view.width, drawing.view.height);
+        cell.label = number > 1
+                         ? std::to_string(number)
+                         : fmt::format("{} {}x{}", subject.frameName(1), drawing.view.width, drawing.view.height);
         if (const std::optional<Rect> box = hitBoxes.find(subject.name, drawing.view.width, drawing.view.height)) {
             overlay(cell.image, *box, scale);
         }
@@ -116,7 +118,8 @@ void writeSheets(std::span<Cell> cells, const fs::path& stem, std::vector<fs::pa
 
 } // namespace
 
-std::vector<fs::path> writeContactSheets(const Catalog& catalog, const ContactOptions& options, const Catalog::Warn& warn) {
+std::vector<fs::path> writeContactSheets(const Catalog& catalog, const ContactOptions& options,
+                                         const Catalog::Warn& warn) {
     const HitBoxes hitBoxes = options.textureList.empty() ? HitBoxes() : HitBoxes(options.textureList);
     Studio studio(catalog);
     std::vector<fs::path> written;

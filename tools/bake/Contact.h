@@ -17,6 +17,7 @@ struct ContactOptions {
 
 /// Writes a sheet for each clip and movie, and shared sheets for the still pictures, and returns their files.
 /// A subject that cannot be drawn is reported and left out.
-std::vector<fs::path> writeContactSheets(const Catalog& catalog, const ContactOptions& options, const Catalog::Warn& warn);
+std::vector<fs::path> writeContactSheets(const Catalog& catalog, const ContactOptions& options,
+                                         const Catalog::Warn& warn);
 
 } // namespace brisvale::bake

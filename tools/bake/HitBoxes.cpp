@@ -15,7 +15,8 @@ pugi::xml_node HitBoxes::entry(const std::string& name) const {
 
 std::optional<Rect> HitBoxes::find(const std::string& name, double width, double height) const {
     const pugi::xml_node own = entry(name);
-    if (own.attribute("type").value() == std::string_view("PlayerAnimation")) {
+    const std::string_view type = own.attribute("type").value();
+    if (type == "PlayerAnimation") {
         const pugi::xml_node walk = entry("Player1_Walk");
         return Rect{number(walk, "xHit") - number(own, "xOff"), number(walk, "yHit") - number(own, "yOff"),
                     number(walk, "widthHit"), number(walk, "heightHit")};
@@ -25,7 +26,9 @@ std::optional<Rect> HitBoxes::find(const std::string& name, double width, double
     }
     const double left = number(own, "hitLeft");
     const double top = number(own, "hitTop");
-    return Rect{left, top, width - left - number(own, "hitRight"), height - top - number(own, "hitBottom")};
+    // Insets are added to the edge that they move, but a hole's right edge is measured from its left.
+    const double right = (type == "Hole" ? 0 : width) + number(own, "hitRight");
+    return Rect{left, top, right - left, height + number(own, "hitBottom") - top};
 }
 
 } // namespace brisvale::bake

@@ -24,7 +24,8 @@ std::array<uint8_t, 4> straightRgba(uint32_t pixel) {
     const uint32_t alpha = pixel >> 24;
     const auto channel = [&](int shift) {
         const uint32_t value = (pixel >> shift) & 0xFF;
-        return static_cast<uint8_t>(alpha == 0 || alpha == 255 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha));
+        return static_cast<uint8_t>(alpha == 0 || alpha == 255 ? value
+                                                               : std::min(255U, (value * 255 + alpha / 2) / alpha));
     };
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }

@@ -22,7 +22,8 @@ void contact(const fs::path& art, const ContactOptions& options) {
         fmt::print("{}\n", sheet.string());
     }
     if (faults > 0 || sheets.empty()) {
-        throw std::runtime_error(faults > 0 ? fmt::format("{} could not be drawn", faults) : "no name begins like that");
+        throw std::runtime_error(faults > 0 ? fmt::format("{} could not be drawn", faults)
+                                            : "no name begins like that");
     }
 }
 
