@@ -1,0 +1,97 @@
+#include "platform/core/Files.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Xml.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace brisvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view relativePath(std::string_view path) {
+    constexpr std::string_view FOLDER = "data/";
+    path = path.substr(0, path.find('?'));
+    return path.starts_with(FOLDER) ? path.substr(FOLDER.size()) : path;
+}
+
+bool staysInside(const fs::path& path) {
+    return path.is_relative() && std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
+}
+
+} // namespace
+
+Files::Files(Scheduler& scheduler, std::string folder) : _scheduler(scheduler), _folder(std::move(folder)) {}
+
+std::string Files::shippedFolder() {
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path installed = prefix / "share" / "brisvale";
+    return fs::exists(installed / "settings.xml") ? installed : prefix / "data";
+}
+
+std::string Files::read(std::string_view path) const {
+    const std::string_view relative = relativePath(path);
+    if (const auto entry = _substitutes.find(relative); entry != _substitutes.end()) {
+        if (const std::optional<std::string>& content = entry->second) {
+            return *content;
+        }
+        throw Error("{}: No such file or directory", relative);
+    }
+    if (!staysInside(relative)) {
+        throw Error("{}: the path leads out of the data folder", relative);
+    }
+    return readFile(fs::path(_folder) / relative);
+}
+
+XmlDocument Files::readXml(std::string_view path) const {
+    return XmlDocument::parse(read(path), relativePath(path));
+}
+
+bool Files::exists(std::string_view path) const {
+    const std::string_view relative = relativePath(path);
+    if (const auto entry = _substitutes.find(relative); entry != _substitutes.end()) {
+        return entry->second.has_value();
+    }
+    std::error_code ignored;
+    return staysInside(relative) && fs::is_regular_file(fs::path(_folder) / relative, ignored);
+}
+
+Handle Files::load(std::string_view path, Loaded loaded, Failed failed) const {
+    return _scheduler.after(0,
+                            [this, path = std::string(path), loaded = std::move(loaded), failed = std::move(failed)] {
+                                std::string content;
+                                try {
+                                    content = read(path);
+                                } catch (const Error& error) {
+                                    if (!failed) {
+                                        throw;
+                                    }
+                                    failed(error);
+                                    return;
+                                }
+                                loaded(content);
+                            });
+}
+
+void Files::substitute(std::string_view path, std::optional<std::string> content) {
+    _substitutes.insert_or_assign(std::string(relativePath(path)), std::move(content));
+}
+
+std::string readFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) {
+        throw Error("{}: {}", path, error.message());
+    }
+    std::string content(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size))) {
+        throw Error("{}: {}", path, std::generic_category().message(errno));
+    }
+    return content;
+}
+
+} // namespace brisvale

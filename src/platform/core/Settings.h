@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace brisvale {
+
+class XmlDocument;
+
+/// The ids, addresses and keys of one deployment, from `settings.xml`. An element's path is its name: the text of
+/// `<settings><ads><appId>` is "ads.appId". Values may be secrets and are never logged.
+class Settings final {
+public:
+    /// Adds the document's settings, replacing those of the same name.
+    void merge(const XmlDocument& document);
+    void set(std::string_view name, std::string value);
+
+    bool has(std::string_view name) const { return _values.contains(name); }
+    /// These throw an `Error` that names a setting that is missing or of the wrong form.
+    const std::string& text(std::string_view name) const;
+    bool flag(std::string_view name) const;
+    double number(std::string_view name) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> _values;
+};
+
+} // namespace brisvale

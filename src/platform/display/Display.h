@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/Current.h"
+#include "platform/display/Stage.h"
+
+namespace brisvale {
+
+class Files;
+class Graphics;
+class InputField;
+class Layouts;
+class Scheduler;
+class TextEngine;
+
+/// The screen: two trees of the same nodes, which share one renderer, one hit test and one text engine. The scene holds
+/// the run and the code-built menus in logical units. The classic tree holds the layout-drawn screens and popups in
+/// screen pixels; it is drawn on top and is hit first.
+class Display final : public Current<Display> {
+public:
+    /// What the last `render` cost.
+    struct Statistics {
+        int drawCalls = 0;
+        int quads = 0;
+        /// Pixels covered, in screens.
+        double coverage = 0;
+    };
+
+    Display(Scheduler& scheduler, const Files& files, Graphics& graphics, int pixelsWide, int pixelsHigh);
+    ~Display();
+
+    Stage& scene() { return *_scene; }
+    Stage& classic() { return *_classic; }
+    Layouts& layouts();
+    TextEngine& textEngine();
+    Graphics& graphics() { return _graphics; }
+    Scheduler& scheduler() { return _scheduler; }
+    const Files& files() const { return _files; }
+
+    /// Lets the time since the last call pass on both stages. The frame loop calls it after the scheduler's tick.
+    void advance();
+    void render();
+    const Statistics& statistics() const { return _statistics; }
+
+    // Input, from the window or a script, in screen pixels
+
+    void pointerDown(Point pixel, int finger = 0);
+    /// A hover when that finger is not down.
+    void pointerMove(Point pixel, int finger = 0);
+    void pointerUp(Point pixel, int finger = 0);
+    /// Calls off every touch without a click, as when the application goes to the background.
+    void cancelTouches();
+    void typeText(std::string_view text);
+    void pressKey(Key key);
+
+    /// What a touch there would reach, or null.
+    Node* nodeAt(Point pixel);
+    /// The field that has the keyboard, or null.
+    InputField* focus() const;
+    void setFocus(InputField* field);
+    Cursor cursor() const;
+
+private:
+    Scheduler& _scheduler;
+    const Files& _files;
+    Graphics& _graphics;
+    std::shared_ptr<Stage> _scene;
+    std::shared_ptr<Stage> _classic;
+    Statistics _statistics;
+};
+
+} // namespace brisvale

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/core/Error.h"
+#include "platform/core/Value.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brisvale {
+
+class DatabaseError final : public Error {
+public:
+    DatabaseError(std::string_view path, std::string_view reason, bool damaged)
+        : Error("{}: {}", path, reason), _damaged(damaged) {}
+
+    /// The file is no database, or a broken one.
+    bool damaged() const { return _damaged; }
+
+private:
+    bool _damaged;
+};
+
+/// An SQLite file with a write-ahead log, so that a process killed at any moment leaves each transaction done or not
+/// done. Data reaches SQL only as bound parameters. Failures throw `DatabaseError`. One thread at a time.
+class Database final {
+public:
+    /// Columns as numbers, texts, bytes or nothing.
+    using Row = std::vector<Value>;
+    static constexpr const char* IN_MEMORY = ":memory:";
+
+    /// Opens or creates the file and runs `schema` on it.
+    Database(std::string path, const char* schema);
+
+    /// Opens the file come what may: a damaged one is set aside and begun anew, and where none can be written the
+    /// database lives in memory. Both are logged. An empty path means memory.
+    static std::unique_ptr<Database> openOrRecover(const std::string& path, const char* schema);
+
+    /// Runs one statement with its "?" bound in order. It is prepared only the first time.
+    std::vector<Row> run(std::string_view sql, std::initializer_list<Value> parameters = {});
+    /// All of `work` or, when it throws, none of it.
+    void transaction(const std::function<void()>& work);
+    std::int64_t lastInsertId() const;
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* prepared(std::string_view sql);
+    void check(int status) const;
+
+    std::string _path;
+    std::unique_ptr<sqlite3, Close> _connection;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> _statements;
+};
+
+/// Renames a damaged file to the first free "<path>.damaged-<n>", for whoever wants to rescue it.
+void setAside(const std::string& path);
+
+} // namespace brisvale
