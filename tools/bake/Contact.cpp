@@ -2,10 +2,12 @@
 
 #include "bake/Error.h"
 #include "bake/HitBoxes.h"
+#include "bake/Movie.h"
 #include "bake/Parallel.h"
 #include "bake/Raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace brisvale::bake {
@@ -42,22 +44,51 @@ void overlay(Image& image, const Rect& box, double scale) {
     cairo_stroke(canvas.get());
 }
 
+/// Puts a frame together from its parts, as the game does, so that what the cutting loses is missing here too.
+Image assemble(const Movie& movie, const std::vector<Image>& parts, int number, double scale) {
+    Image image(static_cast<int>(std::ceil(movie.view.width * scale)),
+                static_cast<int>(std::ceil(movie.view.height * scale)));
+    const Canvas canvas = image.canvas();
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const Keyframe& key = movie.layers[index].frames[number - 1];
+        const Matrix m = Matrix::scaling(scale, scale) * Matrix::translation(-movie.view.x, -movie.view.y) *
+                         key.matrix * Matrix::scaling(1 / scale, 1 / scale);
+        if (!m.collapses()) {
+            const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
+            cairo_set_matrix(canvas.get(), &matrix);
+            parts[index].paintOn(canvas.get(), key.alpha);
+        }
+    }
+    return image;
+}
+
+/// Draws a subject's frames by their number.
+std::function<Image(int)> framePainter(Studio& studio, const Subject& subject, double scale) {
+    if (subject.kind != Subject::Kind::Movie) {
+        return [&studio, &subject, scale](int number) { return rasterise(studio.posed({&subject, number}), scale); };
+    }
+    const auto movie = std::make_shared<const Movie>(cutMovie(studio, subject));
+    std::vector<Image> parts(movie->layers.size());
+    parallelFor(parts.size(), [&](size_t index) { parts[index] = rasterise(movie->layers[index].picture, scale); });
+    return [movie, parts = std::move(parts), scale](int number) { return assemble(*movie, parts, number, scale); };
+}
+
 std::vector<Cell> drawCells(Studio& studio, const Subject& subject, const ContactOptions& options,
                             const HitBoxes& hitBoxes) {
+    const Rect view = studio.atRest(subject).view;
+    const double scale = options.scale > 0 ? options.scale : suitableScale(subject, view);
+    const std::optional<Rect> hitBox = hitBoxes.find(subject.name, view.width, view.height);
+    const std::function<Image(int)> paint = framePainter(studio, subject, scale);
+
     std::vector<Cell> cells((subject.frames - 1) / options.every + 1);
     parallelFor(cells.size(), [&](size_t index) {
         const int number = 1 + static_cast<int>(index) * options.every;
-        const Drawing drawing = studio.posed({&subject, number});
-        const double scale = options.scale > 0 ? options.scale : suitableScale(subject, drawing.view);
-        Cell& cell = cells[index];
-        cell.image = rasterise(drawing, scale);
-        cell.label = number > 1
-                         ? std::to_string(number)
-                         : fmt::format("{} {}x{}", subject.frameName(1), drawing.view.width, drawing.view.height);
-        if (const std::optional<Rect> box = hitBoxes.find(subject.name, drawing.view.width, drawing.view.height)) {
-            overlay(cell.image, *box, scale);
+        cells[index] = {std::to_string(number), paint(number)};
+        if (hitBox) {
+            overlay(cells[index].image, *hitBox, scale);
         }
     });
+    cells.front().label = fmt::format("{} {}x{}", subject.frameName(1), view.width, view.height);
     return cells;
 }
 

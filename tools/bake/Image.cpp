@@ -43,11 +43,11 @@ Canvas Image::canvas() {
     return {cairo_create(surfaceOver(_pixels.data(), _width, _height).get()), cairo_destroy};
 }
 
-void Image::paintOn(cairo_t* canvas) const {
+void Image::paintOn(cairo_t* canvas, double alpha) const {
     cairo_save(canvas);
     // cairo has no read-only surfaces, but does not write to a source.
     cairo_set_source_surface(canvas, surfaceOver(const_cast<uint32_t*>(_pixels.data()), _width, _height).get(), 0, 0);
-    cairo_paint(canvas);
+    cairo_paint_with_alpha(canvas, alpha);
     cairo_restore(canvas);
 }
 

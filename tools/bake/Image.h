@@ -14,6 +14,9 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
 };
 
 using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -35,7 +38,7 @@ public:
     /// For drawing into the image, which must outlive it.
     Canvas canvas();
     /// Draws the image at a canvas's origin.
-    void paintOn(cairo_t* canvas) const;
+    void paintOn(cairo_t* canvas, double alpha = 1) const;
 
     /// The box around all that shows, with a margin where the image has room for it. Empty if nothing shows.
     PixelRect inkBounds(int margin) const;

@@ -1,8 +1,12 @@
+#include "bake/AtlasSet.h"
+#include "bake/Bake.h"
 #include "bake/Contact.h"
 #include "bake/Raster.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+
+#include <cstdlib>
 
 using namespace brisvale::bake;
 
@@ -10,6 +14,34 @@ namespace {
 
 void warn(const std::string& message) {
     fmt::print(stderr, "warning: {}\n", message);
+}
+
+double megabytes(size_t bytes) {
+    return static_cast<double>(bytes) / MEGABYTE;
+}
+
+void reportMemory(const fs::path& data, const AtlasSet& set, bool listPages) {
+    const std::map<std::string, size_t> pages = pageMemory(data, set);
+    const size_t memory = textureMemory(data, set);
+    fmt::print("{} set: {:.1f} of {} MB of texture memory, on {} pages{}\n", set.name, megabytes(memory),
+               megabytes(set.budget), pages.size(), memory > set.budget ? " - OVER BUDGET" : "");
+    if (listPages || memory > set.budget) {
+        for (const auto& [path, bytes] : pages) {
+            fmt::print("  {:6.2f} MB  {}\n", megabytes(bytes), path);
+        }
+    }
+}
+
+void atlases(const BakeFolders& folders, const fs::path& cacheFolder, bool listPages) {
+    const char* shared = std::getenv("BRISVALE_BAKE_CACHE");
+    // The program is its own version: any change to it may change what it draws.
+    Cache cache(shared && *shared ? shared : cacheFolder, digest(readFile("/proc/self/exe")));
+    const size_t sharedMemory = bake(folders, cache);
+    for (const AtlasSet& set : ATLAS_SETS) {
+        reportMemory(folders.data, set, listPages);
+    }
+    fmt::print("libraries and font: {:.1f} MB; {} frames and pages drawn anew\n", megabytes(sharedMemory),
+               cache.misses());
 }
 
 void contact(const fs::path& art, const ContactOptions& options) {
@@ -44,8 +76,20 @@ int main(int argc, char** argv) {
         return command;
     };
 
+    fs::path data;
+    fs::path cache;
+    fs::path fonts = "/usr/share/fonts";
+    bool listPages = false;
+    CLI::App* command = addCommand("atlases", "Bake atlases, animation libraries, font and icon");
+    command->add_option("--out", data, "The game's data folder")->required();
+    command->add_option("--cache", cache, "Where results are kept, unless BRISVALE_BAKE_CACHE says otherwise")
+        ->required();
+    command->add_option("--fonts", fonts, "Where the bitmap font's typeface is")->capture_default_str();
+    command->add_flag("--pages", listPages, "List the texture memory of every page");
+    command->callback([&] { atlases({art, data, fonts}, cache, listPages); });
+
     ContactOptions sheets;
-    CLI::App* command = addCommand("contact", "Write contact sheets of clips, movies and pictures");
+    command = addCommand("contact", "Write contact sheets of clips, movies and pictures");
     command->add_option("--out", sheets.out, "The folder for the sheets")->required();
     command->add_option("--texture-list", sheets.textureList, "Overlay the hit boxes of this texture list");
     command->add_option("--every", sheets.every, "Take every Nth frame")->check(CLI::PositiveNumber);
