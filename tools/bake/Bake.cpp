@@ -42,8 +42,10 @@ std::vector<Atlas> drawAtlases(const Catalog& catalog, const AtlasSet& set, Stud
     }
     parallelFor(jobs.size(), [&](size_t index) {
         const auto& [frame, atlas, slot] = jobs[index];
-        atlas->sprites[slot] =
-            makeSprite(frame.subject->frameName(frame.number), studio.posed(frame), atlas->scale, cache);
+        const Drawing drawing = studio.posed(frame);
+        Sprite& sprite = atlas->sprites[slot];
+        sprite = makeSprite(frame.subject->frameName(frame.number), drawing, atlas->scale, cache);
+        sprite.reframe(drawing.view, frame.subject->bounds.value_or(drawing.view));
     });
     parallelFor(atlases.size(), [&](size_t index) {
         atlases[index].pages = makePages(atlases[index].sprites, set.maxPageSide, cache);

@@ -29,10 +29,10 @@ double positive(pugi::xml_node element, const char* attribute) {
     return value;
 }
 
-int frameCount(pugi::xml_node element) {
-    const double frames = positive(element, "frames");
+int frameCount(pugi::xml_node element, const char* attribute) {
+    const double frames = positive(element, attribute);
     if (frames > MAX_FRAMES || frames != std::floor(frames)) {
-        throw std::invalid_argument(fmt::format("frames must be a whole number up to {}", MAX_FRAMES));
+        throw std::invalid_argument(fmt::format("{} must be a whole number up to {}", attribute, MAX_FRAMES));
     }
     return static_cast<int>(frames);
 }
@@ -53,11 +53,17 @@ void readJoints(pugi::xml_node owner, Subject& subject) {
 
 void readPosing(pugi::xml_node element, Subject& subject) {
     if (subject.kind != Subject::Kind::Picture) {
-        subject.frames = frameCount(element);
+        subject.frames = frameCount(element, "frames");
         subject.loops = element.attribute("loop").as_bool(subject.kind == Subject::Kind::Movie);
     }
     if (const pugi::xml_attribute view = element.attribute("view")) {
         subject.view = Rect::parse(view.value());
+    }
+    if (const pugi::xml_attribute bounds = element.attribute("bounds")) {
+        subject.bounds = Rect::parse(bounds.value());
+    }
+    if (element.attribute("step")) {
+        subject.step = frameCount(element, "step");
     }
     for (const std::string& name : split(element.attribute("pose").value())) {
         const pugi::xml_node pose = element.parent().find_child_by_attribute("pose", "name", name.c_str());

@@ -19,7 +19,11 @@ struct Subject {
     /// The name of its atlas, or the file of its library.
     std::string home;
     std::optional<Rect> view;
+    /// The texture's corner and size, where they are not the view's.
+    std::optional<Rect> bounds;
     int frames = 1;
+    /// For how many frames each pose is held.
+    int step = 1;
     bool loops = false;
     std::map<std::string, Joint> joints;
 

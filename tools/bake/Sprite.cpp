@@ -24,6 +24,13 @@ std::string drawTrimmed(const Drawing& drawing, double scale) {
 
 } // namespace
 
+void Sprite::reframe(const Rect& view, const Rect& bounds) {
+    left = view.x - bounds.x;
+    top = view.y - bounds.y;
+    width = bounds.width;
+    height = bounds.height;
+}
+
 Sprite makeSprite(std::string name, const Drawing& drawing, double scale, Cache& cache) {
     const std::string entry = cache.fetch(fmt::format("sprite {} {}", scale, toText(drawing.root())),
                                           [&] { return drawTrimmed(drawing, scale); });

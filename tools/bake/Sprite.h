@@ -14,11 +14,17 @@ struct Sprite {
     /// The untrimmed frame's size, in the units that the game measures it in.
     double width = 0;
     double height = 0;
-    /// The pixels of the frame that are kept.
+    /// Where the drawn view's corner lies in the frame, in the same units.
+    double left = 0;
+    double top = 0;
+    /// The pixels of the view that are kept.
     PixelRect kept;
     bool opaque = false;
     /// Those pixels, as Image::pack gives them.
     std::string pixels;
+
+    /// Makes another rectangle of the drawing the frame. What is drawn may then reach beyond it.
+    void reframe(const Rect& view, const Rect& bounds);
 };
 
 /// Draws and trims a drawing at so many pixels per unit, unless the cache has that already.

@@ -77,8 +77,9 @@ Drawing Studio::atRest(const Subject& subject) {
 
 Drawing Studio::posed(Frame frame) {
     Drawing drawing = atRest(*frame.subject);
+    const int heldFrame = frame.number - (frame.number - 1) % frame.subject->step;
     for (const auto& [element, joint] : rig(*frame.subject, drawing)) {
-        joint->pose(element, frame.number);
+        joint->pose(element, heldFrame);
     }
     return drawing;
 }
