@@ -65,8 +65,9 @@ std::string Page::description(double scale) const {
         xml += fmt::format(R"(  <frame name="{}" x="{}" y="{}" w="{}" h="{}" left="{:g}" top="{:g}" )"
                            R"(width="{:g}" height="{:g}" opaque="{}"/>)"
                            "\n",
-                           escaped(name), place.x, place.y, place.width, place.height, sprite->left + sprite->kept.x / scale,
-                           sprite->top + sprite->kept.y / scale, sprite->width, sprite->height, sprite->opaque);
+                           escaped(name), place.x, place.y, place.width, place.height,
+                           sprite->left + sprite->kept.x / scale, sprite->top + sprite->kept.y / scale, sprite->width,
+                           sprite->height, sprite->opaque);
     }
     return xml + "</atlas>\n";
 }
