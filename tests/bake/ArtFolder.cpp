@@ -28,7 +28,8 @@ uint32_t BakedFrame::colourAt(double x, double y) const {
     return inside ? page.at(rect.x + column, rect.y + row) : CLEAR;
 }
 
-ArtFolder::ArtFolder() : _root(fs::temp_directory_path() / ("brisvale-bake-" + std::to_string(std::random_device()()))) {
+ArtFolder::ArtFolder()
+    : _root(fs::temp_directory_path() / ("brisvale-bake-" + std::to_string(std::random_device()()))) {
     fs::create_directories(art());
 }
 

@@ -85,7 +85,8 @@ TEST_F(Bake, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
 
 TEST_F(Bake, TheLaunchScreenGetsItsOwnAtlasFontAndIcon) {
     draw("icon.svg", DOT);
-    writeFile(art() / "boot.sheet.xml", "<sheet atlas='boot' scale='1' lowScale='.5'><picture name='logo' svg='icon.svg'/></sheet>");
+    writeFile(art() / "boot.sheet.xml",
+              "<sheet atlas='boot' scale='1' lowScale='.5'><picture name='logo' svg='icon.svg'/></sheet>");
     writeFile(art() / "font.xml", R"(<font face="F" file="Roboto-BlackItalic.ttf" size="72" outline="5">
                                        <glyphs from="0x20"/><glyphs from="0x41D"/></font>)");
     bake();
@@ -102,7 +103,8 @@ TEST_F(Bake, TheLaunchScreenGetsItsOwnAtlasFontAndIcon) {
     };
     const Image page = loadPng(data() / "boot/FontTexture.png");
     const PixelRect fill = page.cropped({letter("x"), letter("y"), letter("w"), letter("h")}).inkBounds(0);
-    const PixelRect outline = page.cropped({letter("outlineX"), letter("outlineY"), letter("w"), letter("h")}).inkBounds(0);
+    const PixelRect outline =
+        page.cropped({letter("outlineX"), letter("outlineY"), letter("w"), letter("h")}).inkBounds(0);
     EXPECT_EQ(letter("top") + fill.bottom(), font.attribute("base").as_int());
     EXPECT_EQ(outline.bottom(), fill.bottom() + 5);
 }
@@ -127,14 +129,17 @@ TEST_F(Bake, AFaultStopsItWithTheFileAndTheReason) {
         {"<picture name='a' svg='dot.svg' pose='glum'/>", "run.sheet.xml", "no pose \"glum\""},
         {"<picture name='a' svg='dot.svg'><joint id='leg' x='1'/></picture>", "run.sheet.xml", "no joint \"leg\""},
         {"<picture name='a' svg='dot.svg'><joint id='dot' spin='1'/></picture>", "run.sheet.xml", "no track \"spin\""},
-        {"<picture name='a' svg='dot.svg' view='20 40 5000 8'><joint id='dot' x='-6000' scaleX='300'/></picture>", "dot.svg", "a page has 4096"},
+        {"<picture name='a' svg='dot.svg' view='20 40 5000 8'><joint id='dot' x='-6000' scaleX='300'/></picture>",
+         "dot.svg", "a page has 4096"},
         {"<clip name='a' svg='dot.svg' frames='0'/>", "run.sheet.xml", "frames"},
         {"<picture name='a' svg='dot.svg'/><picture name='a' svg='dot.svg'/>", "run.sheet.xml", "already taken"},
-        {"<clip name='a' svg='dot.svg' frames='2'/><picture name='ab' svg='dot.svg'/>", "run.sheet.xml", "begins the name \"ab\""},
+        {"<clip name='a' svg='dot.svg' frames='2'/><picture name='ab' svg='dot.svg'/>", "run.sheet.xml",
+         "begins the name \"ab\""},
     };
     for (const auto& [sheet, file, reason] : cases) {
         list(sheet);
-        EXPECT_THAT([this] { bake(); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr(file), HasSubstr(reason)))) << sheet;
+        EXPECT_THAT([this] { bake(); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr(file), HasSubstr(reason))))
+            << sheet;
     }
     EXPECT_FALSE(fs::exists(data()));
 }

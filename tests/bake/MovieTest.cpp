@@ -25,7 +25,8 @@ protected:
             zip_open((data() / "animations/Fan.zip").c_str(), ZIP_RDONLY, nullptr), zip_discard);
         ASSERT_TRUE(archive);
         for (const char* name : {"version", "library.json", "page0.png", "page0.xml"}) {
-            const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive.get(), name, 0), zip_fclose);
+            const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive.get(), name, 0),
+                                                                          zip_fclose);
             ASSERT_TRUE(file) << name;
             std::string content(1 << 16, '\0');
             content.resize(zip_fread(file.get(), content.data(), content.size()));
