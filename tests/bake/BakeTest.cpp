@@ -40,6 +40,26 @@ TEST_F(Bake, FramesAreTrimmedAndSharedAndMeasureTheSameInBothSets) {
     EXPECT_THAT(readFile(data() / LOW_SET.listFile), HasSubstr(R"(urlXml="atlases/low/run0.xml" scaleFactor="0.25")"));
 }
 
+TEST_F(Bake, AStepHoldsEachPose) {
+    draw("dot.svg", DOT);
+    list(R"(<clip name="dot" svg="dot.svg" frames="3" step="2"><joint id="dot" x="1:0 3:40"/></clip>)");
+    bake();
+    EXPECT_EQ(frame("dot0002").colourAt(21, 41), RED);
+    EXPECT_EQ(frame("dot0003").colourAt(61, 41), RED);
+}
+
+TEST_F(Bake, APictureMayReachBeyondItsBounds) {
+    draw("dot.svg", DOT);
+    list(R"(<picture name="dot" svg="dot.svg" bounds="30 10 50 60"/>)");
+    bake();
+
+    const BakedFrame dot = frame("dot");
+    EXPECT_EQ(dot.number("width"), 50);
+    EXPECT_EQ(dot.number("height"), 60);
+    EXPECT_EQ(dot.colourAt(-9, 31), RED);
+    EXPECT_EQ(dot.colourAt(11, 31), CLEAR);
+}
+
 TEST_F(Bake, TilesStaySolidToTheEdgeAndBeyondAtAnyScale) {
     draw("tile.svg", R"(<rect width="41" height="43" fill="blue"/>)");
     draw("dot.svg", DOT);
