@@ -22,6 +22,7 @@ private:
     struct Transfers;
 
     void poll();
+    void deliverAnswers();
 
     std::unique_ptr<Transfers> _transfers;
     Handle _polling;

@@ -60,6 +60,7 @@ private:
 
     std::optional<std::string> read(std::string_view kind, std::string_view name);
     void write(std::string_view kind, std::string_view name, std::optional<std::string> bytes);
+    void keepDamaged(std::string_view name, const std::string& bytes);
 
     std::unique_ptr<Database> _database;
     std::string _key;

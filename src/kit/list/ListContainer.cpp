@@ -1,0 +1,262 @@
+#include "kit/list/ListContainer.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace brisvale {
+namespace {
+
+/// How far past its ends the list must be pulled to ask for a page.
+constexpr double TOP_PULL = 10;
+constexpr double BOTTOM_PULL = 20;
+/// A finger that moves no more than this is resting, and keeps its speed for a few frames.
+constexpr double RESTING_DISTANCE = 3;
+constexpr int MAX_SKIPPED_SAMPLES = 3;
+
+} // namespace
+
+ListContainer::ListContainer(int width, int height) : _height(height) {
+    const NodePtr window = add<Node>();
+    window->setClipRect(Rect{0, 0, static_cast<double>(width), static_cast<double>(height)});
+    _itemLayer = window->add<Node>();
+    _pad = add<Quad>(width, height, 0x000000, 0);
+}
+
+void ListContainer::addItem(NodePtr row, bool jumpToTheEnd, bool marked) {
+    if (marked) {
+        _markedItem = row;
+    }
+    if (!_items.empty()) {
+        row->setY(_items.back()->y() + _items.back()->height());
+    }
+    _itemLayer->addChild(row);
+    if (jumpToTheEnd) {
+        jumpToEnd();
+    }
+    _items.push_back(std::move(row));
+    _reloadInProgress = false;
+}
+
+void ListContainer::addItemToTop(NodePtr row, bool marked) {
+    if (marked) {
+        _markedItem = row;
+    }
+    _items.insert(_items.begin(), row);
+    restack();
+    _itemLayer->addChild(std::move(row));
+    _reloadInProgress = false;
+}
+
+void ListContainer::removeItem(const NodePtr& row) {
+    drop(row);
+    restack();
+}
+
+void ListContainer::addTopItems(const std::vector<NodePtr>& rows) {
+    removeItem(std::exchange(_loadingRow, nullptr));
+    if (rows.empty()) {
+        jumpToBegin();
+        return;
+    }
+    if (!_items.empty()) {
+        _markedItem = _items.front();
+    }
+    for (const NodePtr& row : rows | std::views::reverse) {
+        addItemToTop(row);
+    }
+    _itemLayer->setY(-rows.back()->y());
+    while (overfull()) {
+        drop(_items.back());
+    }
+}
+
+void ListContainer::addBottomItems(const std::vector<NodePtr>& rows) {
+    removeItem(std::exchange(_loadingRow, nullptr));
+    if (rows.empty()) {
+        jumpToEnd();
+        return;
+    }
+    for (const NodePtr& row : rows) {
+        addItem(row);
+    }
+    while (overfull()) {
+        // The layer makes up for each dropped row, so that those in view stay where they are.
+        _itemLayer->setY(_itemLayer->y() + _items.front()->height());
+        drop(_items.front());
+    }
+    restack();
+}
+
+void ListContainer::clearList() {
+    _itemLayer->removeChildren();
+    _items.clear();
+    _markedItem.reset();
+    _loadingRow.reset();
+    _reloadInProgress = false;
+    jumpToBegin();
+}
+
+void ListContainer::jumpToBegin() {
+    _itemLayer->setY(0);
+    _velocity = 0;
+}
+
+void ListContainer::jumpToEnd() {
+    if (excess() > 0) {
+        _itemLayer->setY(-toInt(excess()));
+    }
+}
+
+void ListContainer::jumpToMarkedItem() {
+    if (!_markedItem) {
+        jumpToBegin();
+        return;
+    }
+    _itemLayer->setY(_height / 2.0 - _markedItem->y());
+    if (_itemLayer->y() > 0) {
+        jumpToBegin();
+    } else if (_itemLayer->y() < -excess()) {
+        jumpToEnd();
+    }
+}
+
+void ListContainer::update(double fraction) {
+    _itemLayer->setY(-toInt(excess()) * std::clamp(fraction, 0.0, 1.0));
+}
+
+void ListContainer::goDown() {
+    if (!_reloadInProgress) {
+        _velocity = -_height / 2.0;
+    }
+}
+
+void ListContainer::goUp() {
+    if (!_reloadInProgress) {
+        _velocity = _height / 2.0;
+    }
+}
+
+void ListContainer::loadTop() {
+    if (_reloadHandler == nullptr || !_reloadHandler->loadTop(_items)) {
+        return;
+    }
+    if (NodePtr row = _reloadHandler->getLoadingItem()) {
+        drop(std::exchange(_loadingRow, row));
+        addItemToTop(row);
+        _itemLayer->setY(0);
+        _reloadInProgress = true;
+        _velocity = row->height() / 2;
+    }
+}
+
+void ListContainer::loadBottom() {
+    if (_reloadHandler == nullptr || !_reloadHandler->loadBottom(_items)) {
+        return;
+    }
+    if (NodePtr row = _reloadHandler->getLoadingItem()) {
+        removeItem(std::exchange(_loadingRow, row));
+        addItem(row);
+        _itemLayer->setY(-excess());
+        _reloadInProgress = true;
+        _velocity = -row->height() / 2;
+    }
+}
+
+void ListContainer::onAddedToStage() {
+    _whileOnStage += _pad->on(TOUCH, [this](const TouchEvent& touch) { onTouch(touch); });
+    _whileOnStage += stage()->onFrame([this](double /*seconds*/) { step(); });
+}
+
+void ListContainer::onRemovedFromStage() {
+    _whileOnStage.cancel();
+}
+
+void ListContainer::onTouch(const TouchEvent& touch) {
+    const Point point = _pad->globalToLocal(touch.position);
+    if (touch.phase == TouchEvent::Phase::Began) {
+        _finger = touch.finger;
+        _skippedSamples = 0;
+        _lastPosition = toInt(_itemLayer->y());
+        _velocity = 0;
+        _startPoint = _lastPoint = point;
+    }
+    if (touch.finger != _finger) {
+        return;
+    }
+    if (touch.phase == TouchEvent::Phase::Moved) {
+        _itemLayer->setY(_itemLayer->y() + point.y - std::exchange(_lastPoint, point).y);
+    } else if (touch.phase == TouchEvent::Phase::Left) {
+        _finger.reset();
+    } else if (touch.phase == TouchEvent::Phase::Ended) {
+        _finger.reset();
+        if (std::abs(point.y - _startPoint.y) < MIN_DISTANCE) {
+            _itemLayer->dispatch(ListClickEvent::LIST_CLICK, {_pad->localToGlobal(_startPoint)});
+        }
+    }
+}
+
+void ListContainer::step() {
+    if (_finger) {
+        sampleVelocity();
+    } else {
+        _velocity *= DECAY;
+        _itemLayer->setY(_itemLayer->y() + _velocity + spring());
+    }
+    if (_reloadInProgress) {
+        return;
+    }
+    if (const double y = _itemLayer->y(); y > TOP_PULL) {
+        loadTop();
+    } else if (y < 0 && -y > excess() + BOTTOM_PULL) {
+        loadBottom();
+    }
+}
+
+void ListContainer::sampleVelocity() {
+    const double moved = _itemLayer->y() - _lastPosition;
+    if (std::abs(moved) <= RESTING_DISTANCE && _skippedSamples < MAX_SKIPPED_SAMPLES) {
+        ++_skippedSamples;
+        return;
+    }
+    _velocity = moved;
+    _lastPosition = toInt(_itemLayer->y());
+    _skippedSamples = 0;
+}
+
+double ListContainer::spring() const {
+    const double y = _itemLayer->y();
+    const double beyond = excess();
+    if (y > 0 || beyond < 0) {
+        return -y * BOUNCING_SPRINGNESS;
+    }
+    return beyond > 0 && y < -beyond ? (-beyond - y) * BOUNCING_SPRINGNESS : 0;
+}
+
+void ListContainer::restack() {
+    double y = 0;
+    for (const NodePtr& row : _items) {
+        row->setY(y);
+        y += row->height();
+    }
+}
+
+void ListContainer::drop(const NodePtr& row) {
+    const auto item = std::ranges::find(_items, row);
+    if (item == _items.end()) {
+        return;
+    }
+    // The argument may be the very entry that is erased.
+    const NodePtr dropped = *item;
+    _items.erase(item);
+    _itemLayer->removeChild(*dropped);
+    if (_markedItem == dropped) {
+        _markedItem.reset();
+    }
+}
+
+} // namespace brisvale

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brisvale {
+
+/// The key in that file, which is made, readable only by its user, if it is not there. Where the path is empty or
+/// cannot be written, the key lasts only for this process.
+std::string installationKey(const std::string& path);
+
+/// AES-256-GCM, as nonce, cipher text and tag. The name is authenticated too, so one item cannot pass for another.
+std::string seal(std::string_view key, std::string_view name, std::string_view bytes);
+std::optional<std::string> unseal(std::string_view key, std::string_view name, std::string_view sealed);
+
+} // namespace brisvale
