@@ -1,0 +1,12 @@
+#include "screens/buttons/BtnChangeTeam.h"
+
+#include "screens/buttons/BtnOpenClubSelection.h"
+
+namespace brisvale {
+
+void BtnChangeTeam::onClick() {
+    BtnOpenClubSelection::requestClubSelection();
+    BtnBaseClickSound::onClick();
+}
+
+} // namespace brisvale
