@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/BasicScreen.h"
+
+namespace brisvale {
+
+/// Says that the multiplayer framework has lost its connection.
+class DisconnectScreen final : public BasicScreen {
+public:
+    DisconnectScreen();
+};
+
+} // namespace brisvale
