@@ -4,6 +4,7 @@
 #include "platform/display/Texture.h"
 
 #include <functional>
+#include <map>
 #include <string_view>
 
 namespace brisvale {
@@ -31,7 +32,18 @@ public:
     TextureVector textures(std::string_view prefix) const;
 
 private:
+    struct Entry {
+        std::string imagePath;
+        std::string descriptionPath;
+    };
+
+    std::shared_ptr<TexturePage> addAtlas(std::string_view imagePath, std::string_view descriptionPath);
+
+    Display& _display;
     double _scale;
+    std::vector<Entry> _queue;
+    std::map<std::string, TexturePtr, std::less<>> _textures;
+    Handles _loading;
 };
 
 } // namespace brisvale

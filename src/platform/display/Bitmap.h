@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,15 @@ struct Bitmap {
     Bitmap() = default;
     /// Transparent.
     Bitmap(int pixelsWide, int pixelsHigh);
+
+    /// The first byte of that pixel.
+    std::uint8_t* at(int x, int y) { return pixels.data() + offset(x, y); }
+    const std::uint8_t* at(int x, int y) const { return pixels.data() + offset(x, y); }
+    std::ptrdiff_t offset(int x, int y) const { return (std::ptrdiff_t{y} * width + x) * 4; }
+    /// 0xRRGGBB of that pixel.
+    std::uint32_t colorAt(int x, int y) const;
+    /// A copy of that rectangle, transparent where it reaches beyond this bitmap.
+    Bitmap cropped(int left, int top, int pixelsWide, int pixelsHigh) const;
 
     int width = 0;
     int height = 0;

@@ -8,7 +8,9 @@ namespace brisvale {
 class Files;
 class Graphics;
 class InputField;
+class InputRouter;
 class Layouts;
+class Painter;
 class Scheduler;
 class TextEngine;
 
@@ -60,9 +62,17 @@ public:
     Cursor cursor() const;
 
 private:
+    void focusNextField();
+
     Scheduler& _scheduler;
     const Files& _files;
     Graphics& _graphics;
+    std::unique_ptr<TextEngine> _textEngine;
+    std::unique_ptr<Layouts> _layouts;
+    std::unique_ptr<Painter> _painter;
+    std::unique_ptr<InputRouter> _input;
+    std::weak_ptr<InputField> _focus;
+    double _lastFrameTime;
     std::shared_ptr<Stage> _scene;
     std::shared_ptr<Stage> _classic;
     Statistics _statistics;

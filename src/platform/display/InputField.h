@@ -26,6 +26,32 @@ public:
 
     bool focused() const;
     bool isControl() const override { return true; }
+
+protected:
+    void paint(Painter& painter) const override;
+    void onRemovedFromStage() override;
+    void onTextSet() override { _caret = std::u32string::npos; }
+    TextRequest request() const override;
+
+private:
+    friend class Display;
+
+    void type(std::string_view typed);
+    void pressKey(Key key);
+    void placeCaretAt(double x);
+    void moveCaret(std::size_t index);
+    void edit(const std::u32string& characters, std::size_t caret);
+    bool allows(char32_t character) const;
+    /// How far the text is moved to the right, so that the caret stays within the box.
+    double scrollTo(double caretX) const;
+
+    std::vector<std::pair<char32_t, char32_t>> _allowedRanges;
+    int _maxChars = 0;
+    bool _password = false;
+    /// Counted in characters; anything beyond the text means its end.
+    std::size_t _caret = std::u32string::npos;
+    double _caretMovedAt = 0;
+    mutable double _scroll = 0;
 };
 
 } // namespace brisvale

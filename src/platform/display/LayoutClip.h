@@ -5,6 +5,8 @@
 
 namespace brisvale {
 
+class TextureClip;
+
 /// A node whose parts come from a symbol of the layouts, with frames that are shown by label or number. A class with
 /// behaviour derives from it, names its symbol, and can use its parts from its constructor on. All parts are built at
 /// once and live with the clip; those of other frames than the one shown are not its children meanwhile.
@@ -47,9 +49,30 @@ public:
     void play();
 
 private:
+    friend class LayoutBuilder;
+
+    struct Part {
+        NodePtr node;
+        std::string name;
+        /// The clip itself, or one of its groups.
+        Node* holder = nullptr;
+        /// 0 for a part that shows on all.
+        int frame = 0;
+    };
+
     NodePtr partNamed(std::string_view name) const;
+    void addAnimation(const std::shared_ptr<TextureClip>& animation);
+    void updateAnimation(TextureClip& animation) const;
+    int indexFor(std::size_t part) const;
 
     std::string _symbolName;
+    /// In document order.
+    std::vector<Part> _parts;
+    std::vector<std::string> _labels;
+    int _currentFrame = 1;
+    std::vector<std::shared_ptr<TextureClip>> _animations;
+    bool _animating = true;
+    Handles _stageListeners;
 };
 
 } // namespace brisvale

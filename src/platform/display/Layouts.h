@@ -3,10 +3,12 @@
 #include "platform/display/LayoutClip.h"
 #include "platform/display/Texture.h"
 
+#include <map>
 #include <type_traits>
 
 namespace brisvale {
 
+class Files;
 class TextField;
 class XmlDocument;
 
@@ -25,6 +27,9 @@ public:
     /// Wraps a `text` that has an `id` in something that keeps it in the player's language. The wrapper takes the
     /// part's place and name.
     using Localizer = std::function<NodePtr(std::string_view id, std::shared_ptr<TextField> field)>;
+
+    explicit Layouts(const Files& files);
+    ~Layouts();
 
     /// Adds symbols, replacing those of the same name.
     void add(const XmlDocument& document, std::string_view source);
@@ -47,6 +52,22 @@ public:
     /// Builds a symbol as if a layout had placed it.
     std::shared_ptr<LayoutClip> create(std::string_view symbol);
     std::vector<std::string> symbolNames();
+
+private:
+    friend class LayoutBuilder;
+    struct Symbol;
+
+    std::shared_ptr<const Symbol> find(std::string_view name);
+    void readShipped();
+
+    const Files& _files;
+    bool _shippedRead = false;
+    std::map<std::string, std::shared_ptr<const Symbol>, std::less<>> _symbols;
+    std::map<std::string, Factory, std::less<>> _factories;
+    TextureSource _textureSource;
+    Localizer _localizer;
+    /// How many symbols are being built, one inside the other.
+    int _depth = 0;
 };
 
 } // namespace brisvale

@@ -2,6 +2,8 @@
 
 #include "platform/display/Movie.h"
 
+#include <map>
+
 namespace brisvale {
 
 class Display;
@@ -17,6 +19,12 @@ public:
 
     /// Throws an `Error` when the library has no such movie.
     std::shared_ptr<Movie> createMovie(std::string_view id) const;
+
+private:
+    struct Loading;
+
+    std::string _source;
+    std::map<std::string, std::shared_ptr<const MovieData>, std::less<>> _movies;
 };
 
 } // namespace brisvale

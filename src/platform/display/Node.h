@@ -88,6 +88,8 @@ public:
     void setAlpha(double alpha);
     bool visible() const { return _visible; }
     void setVisible(bool visible) { _visible = visible; }
+    /// On a stage, with neither itself nor an ancestor hidden.
+    bool shown() const;
     /// In the node's own units. It limits drawing, hits and bounds.
     const std::optional<Rect>& clipRect() const { return _clipRect; }
     void setClipRect(std::optional<Rect> rect) { _clipRect = rect; }
@@ -118,6 +120,7 @@ public:
     /// Makes this node the target of whatever hits its children.
     void setTouchGroup(bool group) { _touchGroup = group; }
     /// The pointer's shape over this node and its children.
+    Cursor cursor() const { return _cursor; }
     void setCursor(Cursor cursor) { _cursor = cursor; }
     /// The topmost touchable node whose content lies at that point of this node's units, or null.
     Node* hitTest(Point local);
@@ -132,6 +135,15 @@ protected:
     virtual Rect contentBounds() const { return {}; }
 
 private:
+    friend class Painter;
+    friend class Stage;
+
+    void setStage(Stage* stage);
+    void announceArrival();
+    void announceDeparture();
+    Matrix globalTransform() const;
+    Rect boundsUnder(const Matrix& matrix) const;
+
     std::string _name;
     Node* _parent = nullptr;
     Stage* _stage = nullptr;
@@ -143,6 +155,8 @@ private:
     double _alpha = 1;
     std::optional<Rect> _clipRect;
     Cursor _cursor = Cursor::Arrow;
+    /// Whether the last stage notice was that of arrival.
+    bool _announced = false;
     bool _visible = true;
     bool _touchable = true;
     bool _touchGroup = false;

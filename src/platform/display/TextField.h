@@ -5,6 +5,9 @@
 
 namespace brisvale {
 
+class TextLayout;
+struct TextRequest;
+
 /// Text in a box, drawn sharp at the size that it has on the screen. A text too large for its box shrinks until it
 /// fits.
 class TextField : public Node {
@@ -33,9 +36,20 @@ protected:
     /// The box.
     Rect contentBounds() const override;
 
+    virtual void onTextSet() {}
+    /// What is to be laid out.
+    virtual TextRequest request() const;
+    /// Worked out at the first need after a change.
+    const TextLayout& layout() const;
+    void invalidateLayout() { _stale = true; }
+
 private:
     std::string _text;
     TextFormat _format;
+    Rect _box;
+    AutoSize _autoSize = AutoSize::None;
+    std::unique_ptr<TextLayout> _layout;
+    mutable bool _stale = true;
 };
 
 } // namespace brisvale

@@ -38,7 +38,8 @@ public:
 private:
     TextureVector _frames;
     double _framesPerSecond;
-    double _time = 0;
+    /// In frames.
+    double _position = 0;
     int _currentFrame = 0;
     bool _loop = true;
     bool _complete = false;

@@ -38,6 +38,7 @@ private:
     double _width;
     double _height;
     std::vector<Frame> _frames;
+    std::string _source = "a vector symbol";
 };
 
 } // namespace brisvale

@@ -1,0 +1,194 @@
+#include "platform/display/LayoutBuilder.h"
+
+#include "platform/display/InputField.h"
+#include "platform/display/Quad.h"
+#include "platform/display/SlicedImage.h"
+#include "platform/display/TextureClip.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace brisvale {
+
+namespace {
+
+constexpr int MAX_DEPTH = 32;
+constexpr double DEFAULT_FPS = 30;
+
+} // namespace
+
+LayoutBuilder::LayoutBuilder(Layouts& layouts, LayoutClip& clip)
+    : _layouts(layouts), _clip(clip), _symbol(layouts.find(clip.symbolName())) {
+    ++_layouts._depth;
+}
+
+LayoutBuilder::~LayoutBuilder() {
+    --_layouts._depth;
+}
+
+void LayoutBuilder::build() {
+    if (_layouts._depth > MAX_DEPTH) {
+        fail("it is placed inside itself");
+    }
+    addParts(_symbol->element, _clip, 0);
+}
+
+void LayoutBuilder::addParts(pugi::xml_node parent, Node& holder, int frame) {
+    for (const pugi::xml_node element : parent.children()) {
+        const std::string_view kind = element.name();
+        if (kind == "frame") {
+            _clip._labels.emplace_back(element.attribute("label").value());
+            addParts(element, holder, static_cast<int>(_clip._labels.size()));
+        } else if (element.type() == pugi::node_element) {
+            const NodePtr node = makePart(element);
+            place(*node, element);
+            _clip._parts.push_back({node, element.attribute("name").value(), &holder, frame});
+            if (frame <= 1 || &holder != &_clip) {
+                holder.addChild(node);
+            }
+            if (kind == "group") {
+                addParts(element, *node, frame);
+            }
+        }
+    }
+}
+
+NodePtr LayoutBuilder::makePart(pugi::xml_node element) {
+    const std::string_view kind = element.name();
+    if (kind == "image") {
+        return makeImage(element);
+    }
+    if (kind == "clip") {
+        return makeAnimation(element);
+    }
+    if (kind == "quad") {
+        return std::make_shared<Quad>(number(element, "width"), number(element, "height"), color(element, "color"));
+    }
+    if (kind == "text") {
+        return makeText(element);
+    }
+    if (kind == "input") {
+        return makeInput(element);
+    }
+    if (kind == "group") {
+        return std::make_shared<Node>();
+    }
+    if (kind == "place") {
+        return _layouts.create(element.attribute("symbol").value());
+    }
+    fail(fmt::format("<{}> is not a part", kind));
+}
+
+NodePtr LayoutBuilder::makeImage(pugi::xml_node element) const {
+    const std::string_view name = element.attribute("texture").value();
+    const auto& source = _layouts._textureSource.texture;
+    const TexturePtr texture = source ? source(name) : nullptr;
+    if (!texture) {
+        fail(fmt::format("there is no texture \"{}\"", name));
+    }
+    const double width = number(element, "width", texture->width);
+    const double height = number(element, "height", texture->height);
+    // Stretching is slicing without a border, which leaves the part's scale and pivot their plain meaning.
+    if (width != texture->width || height != texture->height || !element.attribute("slice").empty()) {
+        auto sliced = std::make_shared<SlicedImage>(texture, width, height, number(element, "slice"));
+        sliced->setColor(color(element, "color"));
+        return sliced;
+    }
+    auto image = std::make_shared<Image>(texture);
+    image->setColor(color(element, "color"));
+    return image;
+}
+
+NodePtr LayoutBuilder::makeAnimation(pugi::xml_node element) {
+    const std::string_view prefix = element.attribute("texture").value();
+    const auto& source = _layouts._textureSource.frames;
+    TextureVector frames = source ? source(prefix) : TextureVector();
+    if (frames.empty()) {
+        fail(fmt::format("there are no textures \"{}\"", prefix));
+    }
+    auto animation = std::make_shared<TextureClip>(std::move(frames), number(element, "fps", DEFAULT_FPS));
+    _clip.addAnimation(animation);
+    return animation;
+}
+
+NodePtr LayoutBuilder::makeText(pugi::xml_node element) const {
+    auto field = std::make_shared<TextField>(number(element, "width"), number(element, "height"), textOf(element),
+                                             textFormat(element));
+    const std::string_view id = element.attribute("id").value();
+    return !id.empty() && _layouts._localizer ? _layouts._localizer(id, field) : field;
+}
+
+NodePtr LayoutBuilder::makeInput(pugi::xml_node element) const {
+    auto field = std::make_shared<InputField>(number(element, "width"), number(element, "height"), textOf(element),
+                                              textFormat(element));
+    field->setMaxChars(intAttribute(element, "maxChars"));
+    field->setRestriction(element.attribute("restrict").value());
+    field->setPassword(element.attribute("password").as_bool());
+    return field;
+}
+
+void LayoutBuilder::place(Node& node, pugi::xml_node element) const {
+    // What the layout leaves out stays as the part's own class has set it.
+    node.setName(element.attribute("name").as_string(node.name().c_str()));
+    node.setPosition(number(element, "x", node.x()), number(element, "y", node.y()));
+    node.setScaleX(number(element, "scaleX", number(element, "scale", node.scaleX())));
+    node.setScaleY(number(element, "scaleY", number(element, "scale", node.scaleY())));
+    node.setRotation(node.rotation() + number(element, "rotation") * std::numbers::pi / 180);
+    node.setPivot(number(element, "pivotX", node.pivot().x), number(element, "pivotY", node.pivot().y));
+    node.setAlpha(number(element, "alpha", node.alpha()));
+    node.setVisible(element.attribute("visible").as_bool(node.visible()));
+    node.setTouchable(element.attribute("touchable").as_bool(node.touchable()));
+}
+
+TextFormat LayoutBuilder::textFormat(pugi::xml_node element) const {
+    TextFormat format;
+    format.font = element.attribute("font").as_string(format.font.c_str());
+    format.size = number(element, "size", format.size);
+    format.color = color(element, "color");
+    format.bold = element.attribute("bold").as_bool();
+    format.italic = element.attribute("italic").as_bool();
+    format.underline = element.attribute("underline").as_bool();
+    format.wrap = element.attribute("wrap").as_bool(format.wrap);
+    format.align = static_cast<Align>(choice(element, "align", {"left", "center", "right"}, 0));
+    format.verticalAlign = static_cast<VerticalAlign>(choice(element, "valign", {"top", "middle", "bottom"}, 1));
+    if (!element.attribute("glow").empty()) {
+        format.glow = Glow{.color = color(element, "glow"), .size = number(element, "glowSize", Glow().size)};
+    }
+    return format;
+}
+
+double LayoutBuilder::number(pugi::xml_node element, const char* name, double whenMissing) const {
+    const double value = numberAttribute(element, name, whenMissing);
+    if (!std::isfinite(value)) {
+        fail(fmt::format("{}=\"{}\" is not a number", name, element.attribute(name).value()));
+    }
+    return value;
+}
+
+Color LayoutBuilder::color(pugi::xml_node element, const char* name) const {
+    const std::string_view text = element.attribute(name).as_string("#FFFFFF");
+    const char* end = text.data() + text.size();
+    Color value = 0;
+    if (text.size() != 7 || text.front() != '#' || std::from_chars(&text[1], end, value, 16).ptr != end) {
+        fail(fmt::format("{}=\"{}\" is not a colour of the form #RRGGBB", name, text));
+    }
+    return value;
+}
+
+int LayoutBuilder::choice(pugi::xml_node element, const char* name, std::initializer_list<std::string_view> values,
+                          int whenMissing) const {
+    const std::string_view text = element.attribute(name).value();
+    const auto* found = std::ranges::find(values, text);
+    if (found == values.end() && !text.empty()) {
+        fail(fmt::format("{}=\"{}\" is not known", name, text));
+    }
+    return text.empty() ? whenMissing : static_cast<int>(found - values.begin());
+}
+
+void LayoutBuilder::fail(std::string_view reason) const {
+    throw Error("{}: symbol {}: {}", _symbol->source, _clip.symbolName(), reason);
+}
+
+} // namespace brisvale

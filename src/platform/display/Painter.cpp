@@ -1,0 +1,154 @@
+#include "platform/display/Painter.h"
+
+#include "platform/display/atlas/TexturePage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brisvale {
+
+namespace {
+
+constexpr double LEAST_VISIBLE_ALPHA = 0.5 / 255;
+/// Below this many pixels, blending an opaque quad costs less than a draw call of its own.
+constexpr double SMALL_QUAD = 48 * 48;
+
+Vertex::Tint premultiplied(Color color, double alpha) {
+    const auto channel = [alpha](Color value) {
+        return static_cast<std::uint8_t>(std::lrint((value & 0xFFU) * alpha));
+    };
+    return {channel(color >> 16U), channel(color >> 8U), channel(color), channel(0xFF)};
+}
+
+Rect wholePixels(const Rect& area) {
+    const double left = std::round(area.x);
+    const double top = std::round(area.y);
+    return {left, top, std::round(area.right()) - left, std::round(area.bottom()) - top};
+}
+
+} // namespace
+
+Painter::Painter(Graphics& graphics, int pixelsWide, int pixelsHigh)
+    : _graphics(graphics), _screen{0, 0, static_cast<double>(pixelsWide), static_cast<double>(pixelsHigh)} {}
+
+Display::Statistics Painter::render(std::initializer_list<const Stage*> stages) {
+    discardQuads();
+    _screenCovered = false;
+    for (const Stage* stage : stages) {
+        const Rect& viewport = stage->viewport();
+        _state = {.matrix = {viewport.width / stage->stageWidth(), 0, 0, viewport.height / stage->stageHeight(),
+                             viewport.x, viewport.y},
+                  .clip = wholePixels(viewport).intersection(_screen)};
+        paintTree(*stage);
+    }
+
+    _graphics.beginFrame(_screenCovered);
+    std::span<const Vertex> rest = _vertices;
+    for (const Batch& batch : _batches) {
+        _graphics.draw({batch.texture, batch.blend, batch.clip, rest.first(batch.vertexCount)});
+        rest = rest.subspan(batch.vertexCount);
+    }
+    return {.drawCalls = static_cast<int>(_batches.size()),
+            .quads = static_cast<int>(_vertices.size() / 4),
+            .coverage = _pixelsCovered / (_screen.width * _screen.height)};
+}
+
+void Painter::paintTree(const Node& node) {
+    if (!node.visible() || _state.alpha * node.alpha() < LEAST_VISIBLE_ALPHA) {
+        return;
+    }
+    const Scope scope(*this);
+    transform(node.transform());
+    fade(node.alpha());
+    if (const std::optional<Rect>& area = node.clipRect()) {
+        clip(*area);
+    }
+    if (_state.clip.empty()) {
+        return;
+    }
+    node.paint(*this);
+    for (const NodePtr& child : node.children()) {
+        paintTree(*child);
+    }
+}
+
+void Painter::clip(const Rect& area) {
+    _state.clip = wholePixels(_state.matrix.apply(area)).intersection(_state.clip);
+}
+
+double Painter::pixelScale() const {
+    const Matrix& matrix = _state.matrix;
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)) * _graphics.magnification();
+}
+
+double Painter::snapY(double y) const {
+    const Matrix& matrix = _state.matrix;
+    if (matrix.b != 0 || matrix.d == 0) {
+        return y;
+    }
+    const double magnification = _graphics.magnification();
+    return (std::round((matrix.d * y + matrix.ty) * magnification) / magnification - matrix.ty) / matrix.d;
+}
+
+void Painter::fill(const Rect& area, Color color) {
+    addQuad(nullptr, {}, area, color, true);
+}
+
+void Painter::drawTexture(const Texture& texture, Color color) {
+    if (texture.page) {
+        drawRegion(*texture.page, texture.region, texture.content, color, texture.opaque);
+    }
+}
+
+void Painter::drawRegion(TexturePage& page, const Rect& region, const Rect& area, Color color, bool opaque) {
+    if (!region.empty()) {
+        addQuad(&page, region, area, color, opaque);
+    }
+}
+
+void Painter::addQuad(TexturePage* page, const Rect& region, const Rect& area, Color color, bool opaque) {
+    const Matrix& matrix = _state.matrix;
+    const Rect seen = matrix.apply(area).intersection(_state.clip);
+    if (seen.empty() || area.empty() || _state.alpha < LEAST_VISIBLE_ALPHA) {
+        return;
+    }
+    const double pixels = seen.width * seen.height;
+    const bool solid = opaque && _state.alpha >= 1;
+    if (solid && matrix.b == 0 && matrix.c == 0 && wholePixels(seen) == _screen) {
+        discardQuads();
+        _screenCovered = true;
+    }
+    _pixelsCovered += pixels;
+
+    GpuTexture* texture = page != nullptr ? &page->texture(_graphics) : nullptr;
+    const bool blending = _batches.empty() || _batches.back().blend;
+    addToBatch(texture, !solid || (blending && pixels < SMALL_QUAD));
+
+    const Point texel = page != nullptr ? Point{1.0 / page->width(), 1.0 / page->height()} : Point{};
+    const Vertex::Tint tint = premultiplied(color, std::min(_state.alpha, 1.0));
+    const auto addCorner = [&](double x, double y, double u, double v) {
+        const Point place = matrix.apply(Point{x, y});
+        _vertices.push_back({static_cast<float>(place.x), static_cast<float>(place.y), tint,
+                             static_cast<float>(u * texel.x), static_cast<float>(v * texel.y)});
+    };
+    addCorner(area.x, area.y, region.x, region.y);
+    addCorner(area.right(), area.y, region.right(), region.y);
+    addCorner(area.x, area.bottom(), region.x, region.bottom());
+    addCorner(area.right(), area.bottom(), region.right(), region.bottom());
+}
+
+void Painter::addToBatch(GpuTexture* texture, bool blend) {
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().blend != blend ||
+        _batches.back().clip != _state.clip) {
+        _batches.push_back({texture, blend, _state.clip, 0});
+    }
+    _batches.back().vertexCount += 4;
+}
+
+void Painter::discardQuads() {
+    _vertices.clear();
+    _batches.clear();
+    _pixelsCovered = 0;
+}
+
+} // namespace brisvale

@@ -1,0 +1,48 @@
+#include "platform/display/atlas/AtlasDescription.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Xml.h"
+
+#include <cmath>
+
+namespace brisvale {
+
+namespace {
+
+TexturePtr readFrame(pugi::xml_node frame, double scale, std::string_view source,
+                     const std::shared_ptr<TexturePage>& page) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = frame.attribute("name").value();
+    const auto number = [&](const char* name, double whenMissing = 0) {
+        const double value = numberAttribute(frame, name, whenMissing);
+        if (!std::isfinite(value)) {
+            throw Error("{}: the {} of the frame \"{}\" is not a number", source, name, texture->name);
+        }
+        return value;
+    };
+    texture->page = page;
+    texture->region = {number("x"), number("y"), number("w"), number("h")};
+    texture->content = {number("left"), number("top"), texture->region.width / scale, texture->region.height / scale};
+    texture->width = number("width", texture->content.right());
+    texture->height = number("height", texture->content.bottom());
+    texture->opaque = frame.attribute("opaque").as_bool();
+    return texture;
+}
+
+} // namespace
+
+TextureVector readAtlasDescription(std::string_view xml, std::string_view source,
+                                   const std::shared_ptr<TexturePage>& page, double defaultScale) {
+    const XmlDocument document = XmlDocument::parse(xml, source);
+    const double scale = numberAttribute(document.root(), "scale", defaultScale);
+    if (std::string_view(document.root().name()) != "atlas" || !std::isfinite(scale) || scale <= 0) {
+        throw Error("{}: not an atlas with a positive scale", source);
+    }
+    TextureVector textures;
+    for (const pugi::xml_node frame : document.root().children("frame")) {
+        textures.push_back(readFrame(frame, scale, source, page));
+    }
+    return textures;
+}
+
+} // namespace brisvale

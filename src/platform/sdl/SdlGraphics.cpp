@@ -1,0 +1,156 @@
+#include "platform/sdl/SdlGraphics.h"
+
+#include "platform/core/Error.h"
+#include "platform/sdl/Pictures.h"
+#include "platform/sdl/SdlFont.h"
+#include "platform/sdl/SdlWindows.h"
+
+namespace brisvale {
+
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, tint) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_BlendMode blendMode(bool blend) {
+    static const SDL_BlendMode PREMULTIPLIED =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return blend ? PREMULTIPLIED : SDL_BLENDMODE_NONE;
+}
+
+class SdlTexture final : public GpuTexture {
+public:
+    SdlTexture(std::shared_ptr<SDL_Renderer> renderer, int width, int height)
+        : _renderer(std::move(renderer)),
+          _texture(
+              SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        if (!_texture) {
+            throw Error("a texture of {} x {} could not be made: {}", width, height, SDL_GetError());
+        }
+        SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
+    }
+
+    void upload(const Bitmap& bitmap, int x, int y, int firstRow, int rows) override {
+        const SDL_Rect target{x, y + firstRow, bitmap.width, rows};
+        if (SDL_UpdateTexture(_texture.get(), &target, bitmap.at(0, firstRow), bitmap.width * 4) != 0) {
+            throw Error("a texture could not be filled: {}", SDL_GetError());
+        }
+    }
+
+    SDL_Texture* get() const { return _texture.get(); }
+
+private:
+    std::shared_ptr<SDL_Renderer> _renderer;
+    SdlPtr<SDL_Texture, SDL_DestroyTexture> _texture;
+};
+
+} // namespace
+
+SdlGraphics::SdlGraphics(int pixelsWide, int pixelsHigh) : _width(pixelsWide), _height(pixelsHigh), _onScreen(false) {}
+
+SdlGraphics::SdlGraphics(std::shared_ptr<SDL_Window> window, int pixelsWide, int pixelsHigh)
+    : _width(pixelsWide), _height(pixelsHigh), _onScreen(true) {
+    startRenderer(std::move(window));
+    // This scales the mouse and the fingers too.
+    SDL_RenderSetLogicalSize(_renderer.get(), _width, _height);
+}
+
+SdlGraphics::~SdlGraphics() = default;
+
+SDL_Renderer* SdlGraphics::renderer() {
+    if (!_renderer) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        auto video = std::make_shared<SdlSubsystem>(SDL_INIT_VIDEO, "nothing can be drawn off screen",
+                                                    SDL_HINT_VIDEODRIVER, "offscreen");
+        startRenderer(createWindow(std::move(video), "", _width, _height, SDL_WINDOW_HIDDEN));
+    }
+    return _renderer.get();
+}
+
+void SdlGraphics::startRenderer(std::shared_ptr<SDL_Window> window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SdlPtr<SDL_Renderer, SDL_DestroyRenderer> made(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | (_onScreen ? SDL_RENDERER_PRESENTVSYNC : 0)));
+    SDL_RendererInfo info{};
+    if (!made || SDL_GetRendererInfo(made.get(), &info) != 0) {
+        throw Error("no usable OpenGL or OpenGL ES 2: {}", SDL_GetError());
+    }
+    if (const std::string_view name = info.name; name != "opengl" && name != "opengles2") {
+        throw Error("SDL's \"{}\" renderer cannot draw this game: it needs OpenGL or OpenGL ES 2", name);
+    }
+    _renderer = {made.release(), [window = std::move(window)](SDL_Renderer* ended) { SDL_DestroyRenderer(ended); }};
+}
+
+double SdlGraphics::magnification() const {
+    float scale = 1;
+    if (_onScreen) {
+        SDL_RenderGetScale(_renderer.get(), nullptr, &scale);
+    }
+    return scale;
+}
+
+std::unique_ptr<GpuTexture> SdlGraphics::createTexture(int width, int height) {
+    renderer();
+    return std::make_unique<SdlTexture>(_renderer, width, height);
+}
+
+void SdlGraphics::beginFrame(bool covered) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    const bool hasBars = width * _height != height * _width;
+    if (!covered || hasBars) {
+        SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer());
+    }
+}
+
+void SdlGraphics::draw(const DrawCall& call) {
+    const int vertexCount = static_cast<int>(call.vertices.size());
+    for (int corner = static_cast<int>(_indices.size() / 6 * 4); corner < vertexCount; corner += 4) {
+        _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner + 2, corner + 1, corner + 3});
+    }
+    const SDL_Rect clip{static_cast<int>(call.clip.x), static_cast<int>(call.clip.y), static_cast<int>(call.clip.width),
+                        static_cast<int>(call.clip.height)};
+    SDL_RenderSetClipRect(renderer(), clip.w == _width && clip.h == _height ? nullptr : &clip);
+
+    SDL_Texture* texture = call.texture != nullptr ? static_cast<SdlTexture*>(call.texture)->get() : nullptr;
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, blendMode(call.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer(), blendMode(call.blend));
+    }
+    SDL_RenderGeometry(renderer(), texture, reinterpret_cast<const SDL_Vertex*>(call.vertices.data()), vertexCount,
+                       _indices.data(), vertexCount / 4 * 6);
+}
+
+Bitmap SdlGraphics::readPixels() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    Bitmap picture(width, height);
+    const SDL_Rect all{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer(), &all, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * 4) != 0) {
+        throw Error("the picture could not be read back: {}", SDL_GetError());
+    }
+    return picture;
+}
+
+void SdlGraphics::present() {
+    SDL_RenderPresent(renderer());
+}
+
+Graphics::PngDecoder SdlGraphics::pngDecoder() const {
+    return decodePng;
+}
+
+Bitmap SdlGraphics::drawSvg(std::string_view svg, int pixelsWide, std::string_view source) {
+    return rasterizeSvg(svg, pixelsWide, source);
+}
+
+std::unique_ptr<FontFile> SdlGraphics::openFont(std::string bytes, std::string_view source) {
+    return std::make_unique<SdlFont>(std::move(bytes), source);
+}
+
+} // namespace brisvale
