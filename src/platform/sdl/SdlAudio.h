@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/audio/AudioOutput.h"
+
+#include <map>
+#include <string>
+
+namespace brisvale {
+
+class Files;
+class Scheduler;
+
+/// The loudspeaker, through SDL_mixer. Sounds are decoded once, in the background; one that is played before then
+/// starts as soon as it is ready. Without a device everything runs as usual, unheard.
+class SdlAudio final : public AudioOutput {
+public:
+    SdlAudio(Scheduler& scheduler, const Files& files);
+    ~SdlAudio() override;
+
+    std::shared_ptr<Sound> load(std::string_view id) override;
+    /// A desktop always mixes its programs' sound.
+    void setAmbient(bool /*ambient*/) override {}
+
+    /// Starts the sounds that wait, and reports those that have ended. Every poll of the scheduler does this.
+    void update();
+
+private:
+    class Channel;
+    class DecodedSound;
+    class Mixer;
+
+    Scheduler& _scheduler;
+    const Files& _files;
+    std::shared_ptr<Mixer> _mixer;
+    std::map<std::string, std::shared_ptr<Sound>, std::less<>> _sounds;
+    Handles _work;
+};
+
+} // namespace brisvale
