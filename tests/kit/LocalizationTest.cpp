@@ -1,0 +1,76 @@
+#include "kit/KitTest.h"
+#include "kit/text/LocalizedTextClip.h"
+#include "kit/text/LocalizedTextUI.h"
+
+namespace brisvale::test {
+namespace {
+
+class Texts : public KitTest {
+protected:
+    std::shared_ptr<LocalizedTextClip> addClip(const std::string& id) {
+        const auto field = std::make_shared<TextField>(400, 80, "designed", TextFormat{.font = "Zeduru Veruv"});
+        return display.classic().add<LocalizedTextClip>(_texts, id, field);
+    }
+
+    LocalizedTextGame& _texts = _kit.texts;
+};
+
+TEST_F(Texts, FallBackToEnglishAndThenToTheIdWhichIsRecordedOnce) {
+    EXPECT_EQ(_texts.getText("A"), "A");
+    loadTexts(_texts, R"(<supportedLanguages>en,DE</supportedLanguages>
+        <text id="A"><en> one </en><de>eins</de></text>
+        <text id="B"><en>two</en><de/></text>
+        <text id="C"><en/><de/></text>)");
+    _texts.setLanguage("de");
+
+    EXPECT_EQ(_texts.getText("A"), "eins");
+    EXPECT_EQ(_texts.getText("B"), "two");
+    EXPECT_EQ(_texts.getText("C") + _texts.getText("C") + _texts.getText("D"), "CCD");
+    EXPECT_EQ(addClip("C")->textField()->text(), "");
+    EXPECT_EQ(_texts.copyMissingTextsToClipboard(), 2);
+    EXPECT_THAT(device.clipboard, testing::ContainsRegex(R"(<text id="D">\s*<en><!\[CDATA\[D\]\]></en>\s*<de />)"));
+}
+
+TEST_F(Texts, ALaterTableReplacesWholeEntriesAndABrokenOneNothing) {
+    loadTexts(_texts, R"(<text id="A"><en>one</en><de>eins</de></text><text id="B"><en>two</en></text>)");
+    loadTexts(_texts, R"(<text id="A"><en>Zm9v</en></text><encoded>true</encoded><text id="C"><en>YQ0KYg==</en></text>)");
+    loadTexts(_texts, R"(<text id="B"><en>broken</text>)");
+    _texts.setLanguage("de");
+
+    EXPECT_EQ(_texts.getText("A"), "Zm9v");
+    EXPECT_EQ(_texts.getText("B"), "two");
+    EXPECT_EQ(_texts.getText("C"), "a\nb");
+}
+
+TEST_F(Texts, ThePortalsTableIsReplacedWholeAndStaysEncoded) {
+    LocalizedTextUI portal(platform);
+    loadTexts(portal, R"(<text id="A"><en>Zm9v</en></text><encoded>true</encoded>)");
+    EXPECT_EQ(portal.getText("A"), "foo");
+
+    loadTexts(portal, R"(<text id="B"><en>YQ0KYg==</en></text>)");
+    EXPECT_EQ(portal.getText("A"), "A");
+    EXPECT_EQ(portal.getText("B"), "a\r\nb");
+    EXPECT_EQ(portal.clipText("B", ""), "a\nb");
+}
+
+TEST_F(Texts, AClipFollowsTheTableTheLanguageAndItsReplacements) {
+    const auto clip = addClip("A");
+    const TextField& field = *clip->textField();
+    EXPECT_EQ(field.text(), "designed");
+
+    loadTexts(_texts, R"(<text id="A"><en>%n and %n</en><ru>%n и %m</ru></text>)");
+    clip->replace("%n", "");
+    EXPECT_EQ(field.text(), "%n and %n");
+    clip->replace("%n", "1");
+    EXPECT_EQ(field.text(), "1 and %n");
+
+    clip->replaceMultiple({{"%n", "%m"}, {"%m", "2"}});
+    _texts.setLanguage("ru");
+    EXPECT_EQ(field.text(), "2 и %m");
+    EXPECT_EQ(field.format().font, "Arial");
+    _texts.setLanguage("en");
+    EXPECT_EQ(field.format().font, "Zeduru Veruv");
+}
+
+} // namespace
+} // namespace brisvale::test

@@ -1,0 +1,148 @@
+#include "platform/storage/Storage.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Random.h"
+#include "platform/storage/Database.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace brisvale::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+class Stores : public testing::Test {
+protected:
+    TemporaryFolder _folder;
+    std::string _home = _folder / "home";
+};
+
+TEST_F(Stores, KeepWhatWasFlushedUnderAnyName) {
+    const std::string name = "../x'; DROP TABLE entries; --";
+    {
+        Storage storage(_home);
+        storage.store(name).save("record", 1534);
+        storage.store(name).set("unsaved", true);
+        storage.store("cleared").save("a", 1);
+        storage.store("cleared").clear();
+        storage.store("cleared").flush();
+    }
+    Storage storage(_home);
+
+    EXPECT_EQ(storage.store(name).content(), (Value::Record{{"record", 1534}}));
+    EXPECT_TRUE(storage.store("cleared").empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(_folder.path()), {}), 1);
+}
+
+TEST_F(Stores, ItemsAreEncryptedUnderAPrivateKeyAndTamperingShows) {
+    Storage(_home).setEncryptedItem("id", "the device's id");
+    Storage(_home).setEncryptedItem("other", "something else");
+
+    EXPECT_EQ(Storage(_home).encryptedItem("id"), "the device's id");
+    EXPECT_THAT(readFile(_home + "/stores.db"), Not(HasSubstr("the device's id")));
+    EXPECT_EQ(fs::status(_home + "/items.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    Database(_home + "/stores.db", "").run("UPDATE OR REPLACE entries SET name = 'id' WHERE name = 'other'");
+    EXPECT_EQ(Storage(_home).encryptedItem("id"), std::nullopt);
+}
+
+TEST_F(Stores, ADamagedFileIsSetAsideAndSavingGoesOn) {
+    const std::string rubbish(5000, 'x');
+    _folder.write("home/stores.db", rubbish);
+    _folder.write("home/items.key", "short");
+
+    Storage(_home).store("a").save("b", 1);
+    Storage(_home).setEncryptedItem("id", "x");
+
+    EXPECT_EQ(Storage(_home).store("a").get("b"), Value(1));
+    EXPECT_EQ(Storage(_home).encryptedItem("id"), "x");
+    EXPECT_EQ(readFile(_home + "/stores.db.damaged-1"), rubbish);
+    EXPECT_EQ(readFile(_home + "/items.key.damaged-1"), "short");
+}
+
+TEST_F(Stores, AnUnwritableHomeIsLoggedAndTheGameGoesOn) {
+    const log::Capture log;
+    Storage storage(_folder.write("file", "") + "/home");
+
+    storage.store("a").save("b", 1);
+    storage.setEncryptedItem("id", "x");
+
+    EXPECT_EQ(storage.store("a").get("b"), Value(1));
+    EXPECT_EQ(storage.encryptedItem("id"), "x");
+    EXPECT_THAT(log.text(), HasSubstr("without saving"));
+}
+
+TEST_F(Stores, ATransactionThatThrowsLeavesNothing) {
+    Database database(Database::IN_MEMORY, "CREATE TABLE t (n UNIQUE)");
+    const auto insertTwice = [&] {
+        database.run("INSERT INTO t VALUES (?)", {1});
+        database.run("INSERT INTO t VALUES (?)", {1});
+    };
+
+    EXPECT_THROW(database.transaction(insertTwice), DatabaseError);
+    EXPECT_TRUE(database.run("SELECT n FROM t").empty());
+}
+
+/// Large enough to span several pages of the file.
+std::string paddingFor(int count) {
+    return std::string(20'000, static_cast<char>('a' + count % 26));
+}
+
+/// Counts up in a store and an item for ever, and tells the pipe each count once it is saved.
+[[noreturn]] void writeUntilKilled(const std::string& home, int pipe) {
+    Storage storage(home);
+    Store& store = storage.store("counter");
+    for (int count = store.get("count").asInt() + 1;; ++count) {
+        store.set("count", count);
+        store.save("padding", paddingFor(count));
+        storage.setEncryptedItem("counter", std::to_string(count));
+        std::ignore = write(pipe, &count, sizeof count);
+    }
+}
+
+/// Returns the last count that the writer saved before the kill.
+int killWriterAfter(const std::string& home, int microseconds) {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        writeUntilKilled(home, ends[1]);
+    }
+    close(ends[1]);
+    int saved = 0;
+    EXPECT_GT(read(ends[0], &saved, sizeof saved), 0);
+    usleep(microseconds);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(ends[0], &saved, sizeof saved) > 0) {
+    }
+    close(ends[0]);
+    return saved;
+}
+
+TEST_F(Stores, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
+    SeededRandom random(1);
+    for (int round = 0; round < 200; ++round) {
+        const int saved = killWriterAfter(_home, static_cast<int>(random.next() * 5000));
+
+        Storage storage(_home);
+        const Store& store = storage.store("counter");
+        const int found = store.get("count").asInt();
+        ASSERT_THAT(found, testing::AnyOf(saved, saved + 1));
+        ASSERT_EQ(store.get("padding").asText(), paddingFor(found));
+        ASSERT_THAT(storage.encryptedItem("counter").value_or(""),
+                    testing::AnyOf(std::to_string(saved), std::to_string(saved + 1)));
+    }
+}
+
+} // namespace
+} // namespace brisvale::test
