@@ -17,7 +17,8 @@ protected:
         for (const char* label : {"normal", "mouseOver", "pressed", "selected", "inactive"}) {
             looks += fmt::format(R"(<frame label="{}"><quad width="100" height="100"/></frame>)", label);
         }
-        display.layouts().add(XmlDocument::parse("<layouts><symbol name='B'>" + looks + "</symbol></layouts>", "test"), "test");
+        display.layouts().add(XmlDocument::parse("<layouts><symbol name='B'>" + looks + "</symbol></layouts>", "test"),
+                              "test");
         _button = display.classic().add<BtnBase>("B");
         _button->setClickSound("BtnClickPress");
         _counting = _button->on(BtnBase::CLICKED, [this] { ++_clicks; });

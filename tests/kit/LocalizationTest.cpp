@@ -33,7 +33,8 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheIdWhichIsRecordedOnce) {
 
 TEST_F(Texts, ALaterTableReplacesWholeEntriesAndABrokenOneNothing) {
     loadTexts(_texts, R"(<text id="A"><en>one</en><de>eins</de></text><text id="B"><en>two</en></text>)");
-    loadTexts(_texts, R"(<text id="A"><en>Zm9v</en></text><encoded>true</encoded><text id="C"><en>YQ0KYg==</en></text>)");
+    loadTexts(_texts,
+              R"(<text id="A"><en>Zm9v</en></text><encoded>true</encoded><text id="C"><en>YQ0KYg==</en></text>)");
     loadTexts(_texts, R"(<text id="B"><en>broken</text>)");
     _texts.setLanguage("de");
 

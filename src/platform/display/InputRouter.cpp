@@ -156,6 +156,11 @@ void InputRouter::releasePointer(Point pixel) {
     if (clicked) {
         sendPointer(target, Type::Click);
     }
+    // A lifted finger is over nothing, which is what takes a button out of its pressed look. A mouse is back at once.
+    sendPointer(std::exchange(_underPointer, {}).lock(), Type::Leave);
+    if (!_hovered.expired()) {
+        movePointer(pixel);
+    }
 }
 
 void InputRouter::sendPointer(const NodePtr& target, Type type) const {

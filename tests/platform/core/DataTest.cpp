@@ -41,7 +41,8 @@ TEST(Strings, CountCharactersAndSurviveBrokenUtf8) {
 TEST(Digests, MatchThePublishedVectors) {
     EXPECT_EQ(digestHex(Digest::Md5, "abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(digestHex(Digest::Sha1, "abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
-    EXPECT_EQ(hmacHex(Digest::Sha1, "Jefe", "what do ya want for nothing?"), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    EXPECT_EQ(hmacHex(Digest::Sha1, "Jefe", "what do ya want for nothing?"),
+              "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
     for (const auto& [plain, coded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(base64Encode(plain), coded);
         EXPECT_EQ(base64Decode(coded), plain);

@@ -42,7 +42,8 @@ TEST_F(Http, CarriesQueriesHeadersAndBodies) {
     const std::string name = "a&b=c/ü +\"";
     EXPECT_EQ(fetch({.url = _server.url("/?" + queryString({{"name", name}}))}).body, "GET " + name);
 
-    const HttpResponse posted = fetch({.url = _server.url(), .method = "POST", .headers = {{"X-Note", "n"}}, .body = "b"});
+    const HttpResponse posted =
+        fetch({.url = _server.url(), .method = "POST", .headers = {{"X-Note", "n"}}, .body = "b"});
     EXPECT_TRUE(posted.ok());
     EXPECT_EQ(posted.body, "POST b");
     EXPECT_EQ(posted.header("x-echo"), "n");
