@@ -1,0 +1,44 @@
+#pragma once
+
+#include "account/ClubRankingEntry.h"
+#include "account/PlayerFameRankingEntry.h"
+#include "account/PlayerInfo.h"
+
+#include <optional>
+#include <string_view>
+
+namespace brisvale {
+
+// Readers for the answers of the ranking service and the partner service. They take any bytes. A text that is not
+// well-formed XML gives none; in one that is, a missing number reads as 0 and a missing text as empty.
+
+struct ClubTableAnswer {
+    std::string seasonName;
+    ClubTable table;
+};
+
+struct FamePageAnswer {
+    std::int32_t total = 0;
+    FameRows rows;
+};
+
+struct LinkAnswer {
+    /// 0 when the link was made.
+    std::int32_t errorCode = 0;
+    PlayerInfo player;
+};
+
+/// Sorted by name.
+std::optional<std::vector<ClubNameEntry>> readClubList(std::string_view text);
+std::optional<ClubTableAnswer> readClubTable(std::string_view text);
+std::optional<FamePageAnswer> readFamePage(std::string_view text);
+
+/// These two also give none for a success that names no player at all, such as a hotel network's welcome page.
+std::optional<PlayerInfo> readLoginAnswer(std::string_view text);
+std::optional<LinkAnswer> readLinkAnswer(std::string_view text);
+
+std::optional<std::string> readAccessToken(std::string_view text);
+/// The account's nickname, and none for anything but the exact form of success.
+std::optional<std::string> readAcceptedNickname(std::string_view text);
+
+} // namespace brisvale

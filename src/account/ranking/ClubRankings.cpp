@@ -1,0 +1,109 @@
+#include "account/ranking/ClubRankings.h"
+
+#include "account/AccountEvents.h"
+#include "account/Answers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/storage/Storage.h"
+
+#include <algorithm>
+
+namespace brisvale {
+namespace {
+
+/// Holds a flag for each club and season in which the player credited fame.
+constexpr std::string_view CREDITS_STORE = "zb_bris_clubPoints";
+
+std::string creditKey(std::int32_t clubId, const std::string& seasonName) {
+    return fmt::format("club_{}_{}", clubId, seasonName);
+}
+
+} // namespace
+
+const ClubNameEntry* ClubRankings::find(std::int32_t clubId) const {
+    const auto club = std::ranges::find(_list, clubId, &ClubNameEntry::id);
+    return club == _list.end() ? nullptr : &*club;
+}
+
+void ClubRankings::load() {
+    if (_list.empty()) {
+        request("/clublist", [this](const std::string& text) { onList(text); });
+    }
+    request("/clubtabelle", [this](const std::string& text) { onCurrentTable(text); });
+}
+
+void ClubRankings::reload() {
+    _loadError = false;
+    _context.dispatchOnStage(AccountEvents::RELOAD_TRY);
+    load();
+}
+
+void ClubRankings::selectClub(std::int32_t clubId) {
+    _requests += _context.get(fmt::format("/club?clubId={}&userId={}", clubId, _context.player.dbId),
+                              [](const HttpResponse&) {});
+    _context.player.club = clubId;
+    _context.tagClub();
+}
+
+void ClubRankings::addScore(std::int32_t points, std::int32_t distance) {
+    if (!_current.table || !_current.name) {
+        return;
+    }
+    ClubTable& table = *_current.table;
+    const auto club = std::ranges::find(table, _context.player.club, &ClubRankingEntry::id);
+    if (club == table.end()) {
+        return;
+    }
+    club->setPoints(wrappingAdd(club->points(), points));
+    _context.platform.storage.store(CREDITS_STORE).save(creditKey(club->id(), *_current.name), true);
+    request(fmt::format("/result?userId={}&distance={}&fame={}", _context.player.dbId, distance, points),
+            [](const std::string& text) { log::debug("Result sent: {}", text.substr(0, 200)); });
+    std::ranges::stable_sort(table, std::greater(), &ClubRankingEntry::points);
+}
+
+void ClubRankings::checkSeason() const {
+    const Store& credits = _context.platform.storage.store(CREDITS_STORE);
+    if (_last.name && credits.get(creditKey(_context.player.club, *_last.name)).asBool()) {
+        seasonCompleted.emit();
+    }
+}
+
+void ClubRankings::request(const std::string& path, std::function<void(const std::string&)> onAnswer) {
+    _requests += _context.get(path, [this, path, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+        if (response.ok()) {
+            onAnswer(response.body);
+            return;
+        }
+        log::warning("Ranking request {} failed: {}", path, response.error);
+        _loadError = true;
+        _context.dispatchOnStage(AccountEvents::CLUBRANKING_LOAD_ERROR);
+    });
+}
+
+void ClubRankings::onList(const std::string& text) {
+    if (auto clubs = readClubList(text)) {
+        _list = std::move(*clubs);
+        listLoaded.emit(_list);
+    }
+}
+
+void ClubRankings::onCurrentTable(const std::string& text) {
+    auto answer = readClubTable(text);
+    if (!answer) {
+        return;
+    }
+    if (_current.name != answer->seasonName) {
+        request("/clubtabelle?season=last", [this](const std::string& last) { onLastTable(last); });
+    }
+    _current = {std::move(answer->seasonName), std::move(answer->table)};
+    _context.dispatchOnStage(AccountEvents::RELOADED_CLUBLISTS);
+}
+
+void ClubRankings::onLastTable(const std::string& text) {
+    if (auto answer = readClubTable(text)) {
+        _last = {std::move(answer->seasonName), std::move(answer->table)};
+        checkSeason();
+    }
+}
+
+} // namespace brisvale

@@ -1,0 +1,40 @@
+#include "account/ranking/FamePages.h"
+
+#include "account/Answers.h"
+#include "platform/core/Log.h"
+#include "platform/net/Url.h"
+
+namespace brisvale {
+
+Handle FamePages::request(Order order, const Page& page, std::function<void(const FameRows&)> callback) {
+    Ranking& ranking = order == Order::SeasonFame ? _bySeasonFame : _byBestRun;
+    _requests += _context.get(fmt::format("{}?{}", ranking.path, query(page)),
+                              [this, &ranking](const HttpResponse& response) { onAnswer(ranking, response); });
+    return ranking.callback.set(std::move(callback));
+}
+
+std::string FamePages::query(const Page& page) const {
+    std::vector<std::pair<std::string, std::string>> fields;
+    if (!page.currentSeason) {
+        fields.emplace_back("season", "last");
+    }
+    if (page.offset > 0) {
+        fields.emplace_back("offset", std::to_string(page.offset));
+    } else if (page.offset < 0 && !_context.player.id().empty()) {
+        fields.emplace_back("socialid", _context.player.socialId);
+        fields.emplace_back("socialorigin", _context.player.origin);
+    }
+    fields.emplace_back("count", std::to_string(page.count));
+    return queryString(fields);
+}
+
+void FamePages::onAnswer(const Ranking& ranking, const HttpResponse& response) {
+    if (!response.ok()) {
+        log::warning("{}{}", ranking.failureText, response.error);
+    } else if (const auto page = readFamePage(response.body)) {
+        _total = page->total;
+        ranking.callback.call(page->rows);
+    }
+}
+
+} // namespace brisvale
