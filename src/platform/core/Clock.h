@@ -1,10 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace brisvale {
 
-/// Where time comes from.
+/// Where time comes from. It may be read from any thread.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -41,8 +42,8 @@ public:
     void setEpochMs(std::int64_t epochMs) { _epochAtStart = epochMs - _ns / 1'000'000; }
 
 private:
-    std::int64_t _epochAtStart;
-    std::int64_t _ns = 0;
+    std::atomic<std::int64_t> _epochAtStart;
+    std::atomic<std::int64_t> _ns = 0;
 };
 
 } // namespace brisvale

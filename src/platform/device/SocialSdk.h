@@ -17,8 +17,8 @@ struct SharedPost {
     std::string description;
 };
 
-/// The social network's SDK on the device: its session, its profile requests and its share dialog. No answer comes
-/// during the call that asked for it.
+/// The social network's SDK on the device: its session, its profile requests and its share dialog. No request is
+/// answered during the call that made it.
 class SocialSdk {
 public:
     enum class SessionEvent { Opened, Information, OpenCancelled, OpenDisabled, OpenError, PermissionsCancelled };

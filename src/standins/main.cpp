@@ -1,0 +1,119 @@
+// brisvale-standins: serves the network stand-ins on their own, so that several games can meet on them.
+
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Xml.h"
+#include "platform/storage/Storage.h"
+#include "standins/web/WebStandIns.h"
+
+#include <CLI/CLI.hpp>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+namespace brisvale::standins {
+namespace {
+
+struct Options {
+    std::string host = HttpServer::LOOPBACK;
+    int port = 8080;
+    std::string dataHome = defaultDataHome();
+    std::string settingsFile;
+    PartnerAccount account;
+};
+
+Settings readSettings(const Options& options) {
+    Settings settings;
+    for (const std::string& path : {Files::shippedFolder() + "/settings.xml", options.settingsFile}) {
+        if (!path.empty()) {
+            settings.merge(XmlDocument::parse(readFile(path), path));
+        }
+    }
+    return settings;
+}
+
+/// From standard input, unseen on a terminal. As an argument it would show in the list of processes.
+std::string readPassword() {
+    termios before{};
+    const bool terminal = tcgetattr(STDIN_FILENO, &before) == 0;
+    if (terminal) {
+        termios unseen = before;
+        unseen.c_lflag = (unseen.c_lflag & ~tcflag_t{ECHO}) | ECHONL;
+        tcsetattr(STDIN_FILENO, TCSANOW, &unseen);
+        std::cerr << "Password: ";
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &before);
+    }
+    return password;
+}
+
+void addAccount(const Options& options) {
+    PartnerAccount account = options.account;
+    if (account.nickname.empty()) {
+        account.nickname = account.login;
+    }
+    account.password = readPassword();
+    WebStandIns::addAccount(readSettings(options), options.dataHome, account);
+    fmt::print("Added the partner account {}\n", account.login);
+}
+
+void serve(const Options& options) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const Settings settings = readSettings(options);
+    const SystemClock clock;
+    const WebStandIns web(settings, clock, options.dataHome, options.host, options.port);
+    fmt::print("ranking service: {}\npartner service: {}\n", web.rankingUrl(), web.partnerUrl());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+int run(int argc, char** argv) {
+    Options options;
+    CLI::App app("Serves Brisvale's network stand-ins until it is interrupted.", "brisvale-standins");
+    app.fallthrough();
+    app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    app.add_option("--port", options.port, "The port of the ranking and partner services; 0 for any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--data-home", options.dataHome, "The folder of their data")->capture_default_str();
+    app.add_option("--settings", options.settingsFile, "Settings that replace the shipped ones");
+
+    CLI::App* add = app.add_subcommand("add-account", "Adds a partner account; its password is read from standard input");
+    add->add_option("login", options.account.login, "What the player logs in with")->required();
+    add->add_option("--nickname", options.account.nickname, "The name in the rankings; the login by default");
+    add->add_option("--facebook-id", options.account.facebookId, "The social user who logs in as this account");
+
+    CLI11_PARSE(app, argc, argv);
+    if (add->parsed()) {
+        addAccount(options);
+    } else {
+        serve(options);
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace brisvale::standins
+
+int main(int argc, char** argv) {
+    try {
+        return brisvale::standins::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "brisvale-standins: " << error.what() << '\n';
+        return 1;
+    }
+}
