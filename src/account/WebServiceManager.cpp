@@ -53,7 +53,8 @@ WebServiceManager::~WebServiceManager() = default;
 void WebServiceManager::start(const std::string& configuration) {
     if (const auto document = XmlDocument::tryParse(configuration)) {
         const std::string& replacement = _parts->context.platform.settings.text("ranking.url");
-        _parts->context.serviceBase = replacement.empty() ? textOf(document->root().child("webserviceUrl")) : replacement;
+        _parts->context.serviceBase =
+            replacement.empty() ? textOf(document->root().child("webserviceUrl")) : replacement;
         _parts->loginUrl = textOf(document->root().child("loginUrl"));
     } else {
         log::error("--->Error: no login request data loaded");
@@ -84,9 +85,13 @@ void WebServiceManager::registerStage(EventDispatcher& stage) {
     }
 }
 
-const std::string& WebServiceManager::loginUrl() const { return _parts->loginUrl; }
+const std::string& WebServiceManager::loginUrl() const {
+    return _parts->loginUrl;
+}
 
-const std::vector<ClubNameEntry>& WebServiceManager::clubNameList() const { return _parts->clubs.list(); }
+const std::vector<ClubNameEntry>& WebServiceManager::clubNameList() const {
+    return _parts->clubs.list();
+}
 
 std::string WebServiceManager::getClubName(std::int32_t clubId) const {
     const ClubNameEntry* club = _parts->clubs.find(clubId);
@@ -98,39 +103,67 @@ std::string WebServiceManager::getClubRawName(std::int32_t clubId) const {
     return club != nullptr ? club->rawName() : noTeamChosen();
 }
 
-const std::optional<ClubTable>& WebServiceManager::ranking() const { return _parts->clubs.table(true); }
+const std::optional<ClubTable>& WebServiceManager::ranking() const {
+    return _parts->clubs.table(true);
+}
 
-const std::optional<ClubTable>& WebServiceManager::rankingLastSeason() const { return _parts->clubs.table(false); }
+const std::optional<ClubTable>& WebServiceManager::rankingLastSeason() const {
+    return _parts->clubs.table(false);
+}
 
-const std::optional<std::string>& WebServiceManager::seasonName(bool current) const { return _parts->clubs.seasonName(current); }
+const std::optional<std::string>& WebServiceManager::seasonName(bool current) const {
+    return _parts->clubs.seasonName(current);
+}
 
-bool WebServiceManager::rankingLoadError() const { return _parts->clubs.loadError(); }
+bool WebServiceManager::rankingLoadError() const {
+    return _parts->clubs.loadError();
+}
 
-void WebServiceManager::reloadTables() { _parts->clubs.reload(); }
+void WebServiceManager::reloadTables() {
+    _parts->clubs.reload();
+}
 
-void WebServiceManager::selectClub(std::int32_t clubId) { _parts->clubs.selectClub(clubId); }
+void WebServiceManager::selectClub(std::int32_t clubId) {
+    _parts->clubs.selectClub(clubId);
+}
 
-void WebServiceManager::addScore(std::int32_t points, std::int32_t distance) { _parts->clubs.addScore(points, distance); }
+void WebServiceManager::addScore(std::int32_t points, std::int32_t distance) {
+    _parts->clubs.addScore(points, distance);
+}
 
-Handle WebServiceManager::getPlayerFame(FameCallback callback, bool currentSeason, std::int32_t offset, std::int32_t count) {
+Handle WebServiceManager::getPlayerFame(FameCallback callback, bool currentSeason, std::int32_t offset,
+                                        std::int32_t count) {
     return _parts->fame.request(FamePages::Order::SeasonFame, {currentSeason, offset, count}, std::move(callback));
 }
 
-Handle WebServiceManager::getPlayerBestFame(FameCallback callback, bool currentSeason, std::int32_t offset, std::int32_t count) {
+Handle WebServiceManager::getPlayerBestFame(FameCallback callback, bool currentSeason, std::int32_t offset,
+                                            std::int32_t count) {
     return _parts->fame.request(FamePages::Order::BestRun, {currentSeason, offset, count}, std::move(callback));
 }
 
-std::int32_t WebServiceManager::totalFameEntries() const { return _parts->fame.total(); }
+std::int32_t WebServiceManager::totalFameEntries() const {
+    return _parts->fame.total();
+}
 
-bool WebServiceManager::logedIn() const { return _parts->login.loggedIn(); }
+bool WebServiceManager::logedIn() const {
+    return _parts->login.loggedIn();
+}
 
-const PlayerInfo& WebServiceManager::playerInfo() const { return _parts->context.player; }
+const PlayerInfo& WebServiceManager::playerInfo() const {
+    return _parts->context.player;
+}
 
-void WebServiceManager::loginbyDeviceId(const std::string& name) { _parts->login.loginByDeviceId(name); }
+void WebServiceManager::loginbyDeviceId(const std::string& name) {
+    _parts->login.loginByDeviceId(name);
+}
 
-void WebServiceManager::faceBookLogin() { _parts->login.loginByFacebook(); }
+void WebServiceManager::faceBookLogin() {
+    _parts->login.loginByFacebook();
+}
 
-void WebServiceManager::triggerQuorvikLogin() { _parts->context.dispatchOnStage(REQUEST_LOGINWINDOW); }
+void WebServiceManager::triggerQuorvikLogin() {
+    _parts->context.dispatchOnStage(REQUEST_LOGINWINDOW);
+}
 
 void WebServiceManager::loginAndroid(const std::string& login, const std::string& password, bool useFacebook) {
     _parts->login.loginByPartner({login, password, useFacebook});
@@ -140,16 +173,23 @@ void WebServiceManager::linkAccountQuorvik(const std::string& login, const std::
     _parts->login.linkPartner({login, password});
 }
 
-void WebServiceManager::linkAccountFB() { _parts->login.linkFacebook(); }
+void WebServiceManager::linkAccountFB() {
+    _parts->login.linkFacebook();
+}
 
-void WebServiceManager::logout() { _parts->login.logout(); }
+void WebServiceManager::logout() {
+    _parts->login.logout();
+}
 
-Handle WebServiceManager::share(const std::string& message, const std::string& title, std::function<void()> postSuccess) {
+Handle WebServiceManager::share(const std::string& message, const std::string& title,
+                                std::function<void()> postSuccess) {
     Handle handle = _parts->postSuccess.set(std::move(postSuccess));
     _parts->social.postToWall(message, title, "");
     return handle;
 }
 
-Handle WebServiceManager::setPostSFail(std::function<void()> postSFail) { return _parts->postSFail.set(std::move(postSFail)); }
+Handle WebServiceManager::setPostSFail(std::function<void()> postSFail) {
+    return _parts->postSFail.set(std::move(postSFail));
+}
 
 } // namespace brisvale

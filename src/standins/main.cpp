@@ -92,7 +92,8 @@ int run(int argc, char** argv) {
     app.add_option("--data-home", options.dataHome, "The folder of their data")->capture_default_str();
     app.add_option("--settings", options.settingsFile, "Settings that replace the shipped ones");
 
-    CLI::App* add = app.add_subcommand("add-account", "Adds a partner account; its password is read from standard input");
+    CLI::App* add =
+        app.add_subcommand("add-account", "Adds a partner account; its password is read from standard input");
     add->add_option("login", options.account.login, "What the player logs in with")->required();
     add->add_option("--nickname", options.account.nickname, "The name in the rankings; the login by default");
     add->add_option("--facebook-id", options.account.facebookId, "The social user who logs in as this account");

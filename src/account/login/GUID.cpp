@@ -27,7 +27,9 @@ std::string GUID::create() {
     const std::string source = std::to_string(_platform.scheduler.epochMs()) + summaryOf(_platform.device.facts()) +
                                numberText(chance) + numberText(_counter++);
     const std::string digits = toUpper(digestHex(Digest::Sha1, source));
-    return join({digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4), digits.substr(16, 4), digits.substr(20, 12)}, "-");
+    return join(
+        {digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4), digits.substr(16, 4), digits.substr(20, 12)},
+        "-");
 }
 
 std::string GUID::deviceId() {

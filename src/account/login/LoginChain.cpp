@@ -26,7 +26,10 @@ Identity partnerAccount(const std::string& nickname) {
 } // namespace
 
 LoginChain::LoginChain(AccountContext& context, CustomSocialConnector& social)
-    : _context(context), _social(social), _cache(context.platform.storage), _guid(context.platform),
+    : _context(context),
+      _social(social),
+      _cache(context.platform.storage),
+      _guid(context.platform),
       _partner(context.platform) {
     _handles += social.loginAbandoned.connect([this] { _linking = false; });
 }
@@ -141,7 +144,8 @@ void LoginChain::login(Identity identity) {
     _cache.remember(identity);
     const std::string query = queryString(
         {{"socialid", identity.socialId}, {"socialorigin", identity.origin}, {"displayname", identity.name}});
-    _handles += _context.get(uncached("/login?" + query), [this](const HttpResponse& response) { onLoginAnswer(response); });
+    _handles +=
+        _context.get(uncached("/login?" + query), [this](const HttpResponse& response) { onLoginAnswer(response); });
 }
 
 void LoginChain::onLoginAnswer(const HttpResponse& response) {
@@ -173,7 +177,8 @@ void LoginChain::loginOffline() {
 void LoginChain::linkAccount(const std::string& origin, const std::string& socialId) {
     const std::string query = queryString(
         {{"newsocialid", socialId}, {"newsocialorigin", origin}, {"userdbid", std::to_string(_context.player.dbId)}});
-    _handles += _context.get(uncached("/linkaccount?" + query), [this](const HttpResponse& response) { onLinkAnswer(response); });
+    _handles += _context.get(uncached("/linkaccount?" + query),
+                             [this](const HttpResponse& response) { onLinkAnswer(response); });
 }
 
 void LoginChain::onLinkAnswer(const HttpResponse& response) {

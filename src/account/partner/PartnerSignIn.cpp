@@ -12,7 +12,8 @@ namespace {
 constexpr double SALT_RANGE = 2'147'483'648.0;
 
 PartnerSignIn::Verdict unreachable(const HttpResponse& response) {
-    log::warning("The partner service could not be asked: {}", response.ok() ? "its answer is not XML" : response.error);
+    log::warning("The partner service could not be asked: {}",
+                 response.ok() ? "its answer is not XML" : response.error);
     return {.outcome = PartnerSignIn::Outcome::Unreachable};
 }
 

@@ -26,9 +26,12 @@ std::string pathSegment(const std::string& value) {
 } // namespace
 
 PartnerSigner::PartnerSigner(const Settings& settings)
-    : _server(settings.text("partner.server")), _partnerId(settings.text("partner.id")),
-      _accountName(settings.text("partner.accountName")), _accountPassword(settings.text("partner.accountPassword")),
-      _signingKey(settings.text("partner.signingKey")), _passphraseSuffix(settings.text("partner.passphraseSuffix")),
+    : _server(settings.text("partner.server")),
+      _partnerId(settings.text("partner.id")),
+      _accountName(settings.text("partner.accountName")),
+      _accountPassword(settings.text("partner.accountPassword")),
+      _signingKey(settings.text("partner.signingKey")),
+      _passphraseSuffix(settings.text("partner.passphraseSuffix")),
       _loginFeed(settings.text("partner.loginFeed")) {}
 
 HttpRequest PartnerSigner::authRequest(std::int64_t epochMs) const {
@@ -43,7 +46,9 @@ HttpRequest PartnerSigner::authRequest(std::int64_t epochMs) const {
 HttpRequest PartnerSigner::loginFeedRequest(const PartnerCredentials& credentials, const std::string& accessToken,
                                             std::int32_t salt) const {
     const auto& [login, password, useFacebook] = credentials;
-    const auto onlyIf = [](bool given, const std::string& value) { return given ? std::optional(value) : std::nullopt; };
+    const auto onlyIf = [](bool given, const std::string& value) {
+        return given ? std::optional(value) : std::nullopt;
+    };
     const std::array<FeedField, 7> fields{{
         {"Login", onlyIf(!useFacebook, login)},
         {"Passphrase", onlyIf(!useFacebook, digestHex(Digest::Md5, login + "-" + password + _passphraseSuffix))},
@@ -60,7 +65,8 @@ HttpRequest PartnerSigner::loginFeedRequest(const PartnerCredentials& credential
         path += fmt::format("/{}/{}", name, pathSegment(value.value_or("NIL")));
         signedFields.push_back(toLower(name) + "=" + value.value_or(""));
     }
-    const std::string queryToken = hmacHex(Digest::Sha1, _signingKey, accessToken + _loginFeed + join(signedFields, ";"));
+    const std::string queryToken =
+        hmacHex(Digest::Sha1, _signingKey, accessToken + _loginFeed + join(signedFields, ";"));
     return {.url = fmt::format("{}/FEED/{}/{}{}.xml", _server, _partnerId, _loginFeed, path),
             .method = "POST",
             .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"querytoken", queryToken}}};

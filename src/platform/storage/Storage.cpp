@@ -111,4 +111,12 @@ void Storage::keepDamaged(std::string_view name, const std::string& bytes) {
     write(DAMAGED, name, bytes);
 }
 
+std::string defaultDataHome() {
+    if (const char* shared = std::getenv("XDG_DATA_HOME"); shared != nullptr && *shared != '\0') {
+        return std::string(shared) + "/brisvale";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/brisvale";
+}
+
 } // namespace brisvale

@@ -68,4 +68,7 @@ private:
     std::map<std::string, std::optional<std::string>, std::less<>> _items;
 };
 
+/// "$XDG_DATA_HOME/brisvale", or "~/.local/share/brisvale" where that is not set.
+std::string defaultDataHome();
+
 } // namespace brisvale

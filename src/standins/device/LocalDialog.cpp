@@ -74,9 +74,11 @@ void LocalDialog::addText(const Rect& area, const std::string& text, const TextF
 }
 
 void LocalDialog::addWell(const Rect& area) {
-    addPicture(*_card, area,
-               fmt::format(R"(<rect x="3" y="3" width="{}" height="{}" rx="22" fill="#FFFFFF" stroke="#1E2230" stroke-width="5"/>)",
-                           area.width - 6, area.height - 6));
+    addPicture(
+        *_card, area,
+        fmt::format(
+            R"(<rect x="3" y="3" width="{}" height="{}" rx="22" fill="#FFFFFF" stroke="#1E2230" stroke-width="5"/>)",
+            area.width - 6, area.height - 6));
 }
 
 std::shared_ptr<InputField> LocalDialog::addInput(const Rect& area, const std::string& name) {
@@ -100,9 +102,9 @@ void LocalDialog::allowConfirm(bool allowed) {
 }
 
 void LocalDialog::addPicture(Node& parent, const Rect& area, const std::string& shapes) {
-    const std::string svg =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)",
-                    area.width, area.height, shapes);
+    const std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)",
+        area.width, area.height, shapes);
     const VectorSymbol symbol(_display, area.width, area.height, {{.svg = svg}});
     const double pixelsPerUnit = _card->scaleX();
     const Bitmap pixels = symbol.draw(0, {0, 0, area.width, area.height}, 1 / pixelsPerUnit);

@@ -59,7 +59,8 @@ void LocalSocialSdk::openSession(const std::vector<std::string>& /*readPermissio
     const auto input = dialog->addInput(stripe(90, 108), "socialName");
     input->setMaxChars(LONGEST_NAME);
     input->setText(_session.get("name").asText());
-    dialog->addText(stripe(210, 84), "No real network is asked, and there is no password: the same name is always the same account.",
+    dialog->addText(stripe(210, 84),
+                    "No real network is asked, and there is no password: the same name is always the same account.",
                     {.size = 32, .color = LocalDialog::FADED_INK});
 
     open(dialog, [this, input](bool confirmed) {

@@ -9,13 +9,7 @@ namespace brisvale::standins {
 namespace {
 
 std::string fileIn(const std::string& dataHome, const char* name) {
-    if (dataHome.empty()) {
-        return {};
-    }
-    // Where this fails, opening the database does too, and says so.
-    std::error_code ignored;
-    std::filesystem::create_directories(dataHome, ignored);
-    return std::filesystem::path(dataHome) / name;
+    return dataHome.empty() ? "" : dataHome + "/" + name;
 }
 
 } // namespace
@@ -28,6 +22,7 @@ WebStandIns::WebStandIns(const Settings& settings, const Clock& clock, const std
       _server([this](const Request& request) { return answer(request); }, host, port) {}
 
 void WebStandIns::addAccount(const Settings& settings, const std::string& dataHome, const PartnerAccount& account) {
+    std::filesystem::create_directories(dataHome);
     const std::string path = fileIn(dataHome, PARTNER_FILE);
     // A server would carry on in memory where it cannot write. Here that would only pretend to have added the account.
     const Database writable(path, "PRAGMA user_version = 1");

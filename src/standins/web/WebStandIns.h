@@ -18,7 +18,7 @@ public:
     WebStandIns(const Settings& settings, const Clock& clock, const std::string& dataHome,
                 const std::string& host = HttpServer::LOOPBACK, int port = HttpServer::ANY_PORT);
 
-    /// Adds a partner account to a data home without serving it. Throws an `Error` that says why it could not.
+    /// Adds a partner account to a data home without serving it. Throws where it cannot.
     static void addAccount(const Settings& settings, const std::string& dataHome, const PartnerAccount& account);
 
     std::string rankingUrl() const;

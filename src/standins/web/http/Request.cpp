@@ -61,7 +61,8 @@ std::int32_t Request::number(std::string_view field, std::int32_t least) const {
     const std::string digits = raw(field);
     const char* end = digits.data() + digits.size();
     std::int32_t value = 0;
-    if (const auto [stop, error] = std::from_chars(digits.data(), end, value); error != std::errc() || stop != end || value < least) {
+    if (const auto [stop, error] = std::from_chars(digits.data(), end, value);
+        error != std::errc() || stop != end || value < least) {
         throw Refusal(Refusal::BAD_REQUEST, fmt::format("{} must be a whole number of {} or more", field, least));
     }
     return value;

@@ -24,7 +24,8 @@ constexpr std::size_t SALT_BYTES = 16;
 std::string slowHash(const std::string& passphrase, const std::string& salt) {
     std::string hash(HASH_BYTES, '\0');
     if (PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), unsignedBytes(salt),
-                          static_cast<int>(salt.size()), HASH_ROUNDS, EVP_sha256(), HASH_BYTES, writableBytes(hash)) != 1) {
+                          static_cast<int>(salt.size()), HASH_ROUNDS, EVP_sha256(), HASH_BYTES,
+                          writableBytes(hash)) != 1) {
         throw Error("cannot hash a passphrase");
     }
     return hash;
@@ -32,7 +33,8 @@ std::string slowHash(const std::string& passphrase, const std::string& salt) {
 
 void requireName(std::string_view what, std::string_view text) {
     if (!isPlainText(text) || trim(text) != text) {
-        throw Refusal(Refusal::BAD_REQUEST, fmt::format("The {} must be plain text with no blank at either end.", what));
+        throw Refusal(Refusal::BAD_REQUEST,
+                      fmt::format("The {} must be plain text with no blank at either end.", what));
     }
 }
 
@@ -55,19 +57,22 @@ PartnerAccounts::PartnerAccounts(const std::string& databasePath, std::string pa
 void PartnerAccounts::add(const PartnerAccount& account) {
     requireFit(account);
     const std::string salt = secureRandomBytes(SALT_BYTES);
-    const std::string hash = slowHash(digestHex(Digest::Md5, account.login + "-" + account.password + _passphraseSuffix), salt);
+    const std::string hash =
+        slowHash(digestHex(Digest::Md5, account.login + "-" + account.password + _passphraseSuffix), salt);
     const Value facebookId = account.facebookId.empty() ? Value() : Value(account.facebookId);
 
     const std::scoped_lock lock(_mutex);
-    const auto added = _database->run("INSERT OR IGNORE INTO accounts VALUES(?, ?, ?, ?, ?) RETURNING login",
-                                      {account.login, account.nickname, facebookId, Value::Bytes{salt}, Value::Bytes{hash}});
+    const auto added =
+        _database->run("INSERT OR IGNORE INTO accounts VALUES(?, ?, ?, ?, ?) RETURNING login",
+                       {account.login, account.nickname, facebookId, Value::Bytes{salt}, Value::Bytes{hash}});
     if (added.empty()) {
         throw Refusal(Refusal::CONFLICT, facebookId.isNull() ? "That login or nickname is taken."
                                                              : "That login, nickname or Facebook id is taken.");
     }
 }
 
-std::optional<std::string> PartnerAccounts::nicknameByPassphrase(const std::string& login, const std::string& passphrase) {
+std::optional<std::string> PartnerAccounts::nicknameByPassphrase(const std::string& login,
+                                                                 const std::string& passphrase) {
     const auto rows = select("SELECT nickname, salt, hash FROM accounts WHERE login = ?", login);
     if (rows.empty() || !sameSecret(slowHash(passphrase, rows[0][1].asBytes()), rows[0][2].asBytes())) {
         return std::nullopt;

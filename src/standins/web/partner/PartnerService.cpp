@@ -49,7 +49,8 @@ std::vector<std::string> stepsOf(const Request& request, std::size_t count) {
 
 /// "FEED", the partner id and the feed number come before these, and each is followed by its value.
 constexpr std::size_t FEED_PREFIX = 3;
-constexpr std::array<std::string_view, 7> FEED_FIELDS{"Login", "Passphrase", "FaceBookId", "Firstname", "Lastname", "LoginMode", "Salt"};
+constexpr std::array<std::string_view, 7> FEED_FIELDS{"Login",    "Passphrase", "FaceBookId", "Firstname",
+                                                      "Lastname", "LoginMode",  "Salt"};
 
 Feed feedIn(const std::vector<std::string>& steps) {
     std::array<std::string, FEED_FIELDS.size()> values;
@@ -79,9 +80,13 @@ bool isClientTime(std::string_view text) {
 } // namespace
 
 PartnerService::PartnerService(PartnerAccounts& accounts, const Settings& settings, const Clock& clock)
-    : _accounts(accounts), _clock(clock), _partnerId(settings.text("partner.id")),
-      _accountName(settings.text("partner.accountName")), _accountPassword(settings.text("partner.accountPassword")),
-      _signingKey(settings.text("partner.signingKey")), _loginFeed(settings.text("partner.loginFeed")) {}
+    : _accounts(accounts),
+      _clock(clock),
+      _partnerId(settings.text("partner.id")),
+      _accountName(settings.text("partner.accountName")),
+      _accountPassword(settings.text("partner.accountPassword")),
+      _signingKey(settings.text("partner.signingKey")),
+      _loginFeed(settings.text("partner.loginFeed")) {}
 
 Reply PartnerService::auth(const Request& request) {
     const std::vector<std::string> steps = stepsOf(request, 3);
@@ -89,7 +94,8 @@ Reply PartnerService::auth(const Request& request) {
     if (!isClientTime(clientTime)) {
         throw Refusal(Refusal::BAD_REQUEST, "clienttime must read as DD.MM.YYYY hh:mm:ss");
     }
-    if (steps[1] != _partnerId || !sameSecret(steps[2], sign(_partnerId + _accountName + _accountPassword + clientTime))) {
+    if (steps[1] != _partnerId ||
+        !sameSecret(steps[2], sign(_partnerId + _accountName + _accountPassword + clientTime))) {
         throw Refusal(Refusal::FORBIDDEN, "the partner id or the signature is wrong");
     }
     const XmlReply reply("auth");
@@ -100,7 +106,8 @@ Reply PartnerService::auth(const Request& request) {
 Reply PartnerService::loginFeed(const Request& request) {
     const std::vector<std::string> steps = stepsOf(request, FEED_PREFIX + 2 * FEED_FIELDS.size());
     const Feed feed = feedIn(steps);
-    if (steps[1] != _partnerId || steps[2] != _loginFeed || !spendToken(feed.signedText(), request.header("querytoken"))) {
+    if (steps[1] != _partnerId || steps[2] != _loginFeed ||
+        !spendToken(feed.signedText(), request.header("querytoken"))) {
         throw Refusal(Refusal::FORBIDDEN, "the partner id, the feed number or the querytoken is wrong");
     }
     const auto nickname = feed.byFacebook() ? _accounts.nicknameByFacebookId(feed.facebookId)
@@ -130,7 +137,8 @@ bool PartnerService::spendToken(const std::string& signedText, const std::string
     const std::scoped_lock lock(_mutex);
     const double now = _clock.now();
     const auto signs = [&](const Token& token) {
-        return now - token.issuedAt <= TOKEN_LIFE_MS && sameSecret(queryToken, sign(token.text + _loginFeed + signedText));
+        return now - token.issuedAt <= TOKEN_LIFE_MS &&
+               sameSecret(queryToken, sign(token.text + _loginFeed + signedText));
     };
     return std::erase_if(_tokens, signs) > 0;
 }

@@ -117,7 +117,8 @@ Reply registration(const Request& request, PartnerAccounts& accounts) {
     try {
         accounts.add({request.raw("login"), request.raw("password"), request.raw("nickname")});
     } catch (const Refusal& refusal) {
-        return page("Register", fmt::format(R"(<p class="problem">{}</p>{})", refusal.what(), REGISTRATION_FORM), refusal.status());
+        return page("Register", fmt::format(R"(<p class="problem">{}</p>{})", refusal.what(), REGISTRATION_FORM),
+                    refusal.status());
     }
     return page("Welcome", "<p>Your account is ready. Go back to the game and log in with it.</p>");
 }

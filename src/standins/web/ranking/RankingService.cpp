@@ -154,7 +154,8 @@ Reply RankingService::rankingPage(const Request& request, RankingStore::Order or
 }
 
 /// The rank asked for, or the one that puts the named player in the middle of a full page, or the top.
-std::int32_t RankingService::firstRank(const Request& request, const RankingStore::Ranking& ranking, std::int32_t count) {
+std::int32_t RankingService::firstRank(const Request& request, const RankingStore::Ranking& ranking,
+                                       std::int32_t count) {
     if (request.has("offset")) {
         return request.number("offset", 1);
     }

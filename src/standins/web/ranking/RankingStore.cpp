@@ -132,9 +132,11 @@ std::optional<std::int32_t> RankingStore::rankOf(const Ranking& ranking, const P
     return firstNumber(_database->run(sqlFor(ranking.order).rank, {ranking.season.number, player.id}));
 }
 
-std::vector<RankingStore::Score> RankingStore::page(const Ranking& ranking, std::int32_t firstRank, std::int32_t count) {
+std::vector<RankingStore::Score> RankingStore::page(const Ranking& ranking, std::int32_t firstRank,
+                                                    std::int32_t count) {
     std::vector<Score> scores;
-    for (const Database::Row& row : _database->run(sqlFor(ranking.order).page, {ranking.season.number, count, firstRank - 1})) {
+    for (const Database::Row& row :
+         _database->run(sqlFor(ranking.order).page, {ranking.season.number, count, firstRank - 1})) {
         scores.push_back({row[0].asText(), row[1].asInt(), row[2].asInt()});
     }
     return scores;
