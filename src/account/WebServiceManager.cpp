@@ -45,7 +45,7 @@ WebServiceManager::WebServiceManager(Platform& platform, LoginEventHub& hub, Soc
     _handles += _parts->social.postFinished.connect(
         [this](bool posted) { (posted ? _parts->postSuccess : _parts->postSFail).call(); });
     _handles += platform.files.load(
-        "./login_config.xml", [this](const std::string& text) { start(text); }, [this](const Error&) { start(""); });
+        "login_config.xml", [this](const std::string& text) { start(text); }, [this](const Error&) { start(""); });
 }
 
 WebServiceManager::~WebServiceManager() = default;

@@ -73,6 +73,11 @@ void CurlHttpClient::Transfer::start() {
         fail("the request holds a line break");
         return;
     }
+    if (!contains(request.url, "://")) {
+        // The library would guess a scheme and look the first word up as a host.
+        fail("the address has no scheme");
+        return;
+    }
     CURL* curl = easy.get();
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -31,6 +31,8 @@ constexpr const char* CARD_SHAPES = R"(
     <rect x="4" y="128" width="992" height="50" fill="#FFD23F" stroke="#1E2230" stroke-width="4"/>
     <rect x="4" y="4" width="992" height="670" rx="44" fill="none" stroke="#1E2230" stroke-width="8"/>)";
 
+constexpr const char* VEIL_SHAPES = R"(<rect width="410" height="112" fill="#FFF6E3" fill-opacity="0.6"/>)";
+
 std::string buttonShapes(const Rect& area, Color color) {
     return fmt::format(R"(
         <rect x="3" y="3" width="{0}" height="{1}" rx="32" fill="#{2:06X}"/>
@@ -63,10 +65,14 @@ LocalDialog::LocalDialog(Display& display, const Labels& labels) : _display(disp
     _card->setPosition(screenWidth / 2, screenHeight / 2);
     addPicture(*_card, CARD, CARD_SHAPES);
     addText(TITLE, labels.title, displayFace(60));
-    addText(LOCAL_MARK, "LOCAL STAND-IN  \u2022  nothing leaves this machine",
+    addText(LOCAL_MARK, "LOCAL STAND-IN  \u2022  this is not the real network",
             {.size = 30, .color = INK, .bold = true, .align = Align::Center});
     addButton(CANCEL_BUTTON, RED, "Cancel", labels.cancelName, [this] { cancelled.emit(); });
-    _confirmButton = addButton(CONFIRM_BUTTON, GREEN, labels.confirm, labels.confirmName, [this] { confirm(); });
+    addButton(CONFIRM_BUTTON, GREEN, labels.confirm, labels.confirmName, [this] { confirm(); });
+    _confirmVeil = _card->add<Node>();
+    _confirmVeil->setTouchable(false);
+    addPicture(*_confirmVeil, CONFIRM_BUTTON, VEIL_SHAPES);
+    allowConfirm(true);
 }
 
 void LocalDialog::addText(const Rect& area, const std::string& text, const TextFormat& format) {
@@ -98,7 +104,7 @@ std::shared_ptr<InputField> LocalDialog::addInput(const Rect& area, const std::s
 
 void LocalDialog::allowConfirm(bool allowed) {
     _confirmAllowed = allowed;
-    _confirmButton->setAlpha(allowed ? 1 : 0.4);
+    _confirmVeil->setVisible(!allowed);
 }
 
 void LocalDialog::addPicture(Node& parent, const Rect& area, const std::string& shapes) {
@@ -111,8 +117,8 @@ void LocalDialog::addPicture(Node& parent, const Rect& area, const std::string& 
     parent.add<Image>(Texture::fromBitmap(pixels, pixelsPerUnit))->setPosition(area.x, area.y);
 }
 
-NodePtr LocalDialog::addButton(const Rect& area, Color color, const std::string& label, const std::string& name,
-                               std::function<void()> onClick) {
+void LocalDialog::addButton(const Rect& area, Color color, const std::string& label, const std::string& name,
+                            std::function<void()> onClick) {
     const auto button = _card->add<Button>();
     button->setName(name);
     button->setTouchGroup(true);
@@ -127,7 +133,6 @@ NodePtr LocalDialog::addButton(const Rect& area, Color color, const std::string&
             onClick();
         }
     });
-    return button;
 }
 
 void LocalDialog::confirm() const {

@@ -45,13 +45,13 @@ public:
 private:
     /// `shapes` are SVG elements, in a picture the size of the area.
     void addPicture(Node& parent, const Rect& area, const std::string& shapes);
-    NodePtr addButton(const Rect& area, Color color, const std::string& label, const std::string& name,
-                      std::function<void()> onClick);
+    void addButton(const Rect& area, Color color, const std::string& label, const std::string& name,
+                   std::function<void()> onClick);
     void confirm() const;
 
     Display& _display;
     NodePtr _card;
-    NodePtr _confirmButton;
+    NodePtr _confirmVeil;
     bool _confirmAllowed = true;
     Handles _handles;
 };

@@ -38,7 +38,7 @@ constexpr std::string_view PRIVACY = R"(
   <ul>
     <li>A random device id, and your last login: name, id and club.</li>
     <li>Your settings, best distance and achievements, whether you have played the tutorial, how often you have
-    started the game and whether you have rated it, the day of your last share, and the clubs and seasons that you
+    started and played the game and whether you have rated it, the day of your last share, and the clubs and seasons that you
     scored in.</li>
     <li>After a social login, the profile made from the name that you typed, until you log out.</li>
   </ul>
