@@ -40,6 +40,7 @@ WebServiceManager::WebServiceManager(Platform& platform, LoginEventHub& hub, Soc
     : _parts(std::make_unique<Parts>(platform, hub, social, push)) {
     _handles += _parts->clubs.listLoaded.connect([this](const auto& clubs) { clubListLoaded.emit(clubs); });
     _handles += _parts->clubs.seasonCompleted.connect([this] { seasonCompleted.emit(); });
+    _handles += _parts->fame.failed.connect([this] { famePageFailed.emit(); });
     _handles += _parts->login.linkRefused.connect([this](std::int32_t errorCode) { linkRefused.emit(errorCode); });
     _handles += _parts->login.completed.connect([this] { _parts->clubs.checkSeason(); });
     _handles += _parts->social.postFinished.connect(
@@ -139,6 +140,10 @@ Handle WebServiceManager::getPlayerFame(FameCallback callback, bool currentSeaso
 Handle WebServiceManager::getPlayerBestFame(FameCallback callback, bool currentSeason, std::int32_t offset,
                                             std::int32_t count) {
     return _parts->fame.request(FamePages::Order::BestRun, {currentSeason, offset, count}, std::move(callback));
+}
+
+void WebServiceManager::cancelFamePages() {
+    _parts->fame.cancel();
 }
 
 std::int32_t WebServiceManager::totalFameEntries() const {

@@ -68,12 +68,15 @@ public:
     void addScore(std::int32_t points, std::int32_t distance);
 
     // Player rankings. `offset` is the first rank wanted. Each of the two keeps only its latest callback, which
-    // receives every answer of its kind for as long as the handle lives. A failure is only logged.
+    // receives every answer of its kind for as long as the handle lives.
 
     Handle getPlayerFame(FameCallback callback, bool currentSeason = true, std::int32_t offset = AROUND_PLAYER,
                          std::int32_t count = PAGE_SIZE);
     Handle getPlayerBestFame(FameCallback callback, bool currentSeason = true, std::int32_t offset = AROUND_PLAYER,
                              std::int32_t count = PAGE_SIZE);
+    /// Drops the answers that are still on their way.
+    void cancelFamePages();
+    Signal<> famePageFailed;
     /// As the last page of either kind reported it.
     std::int32_t totalFameEntries() const;
 

@@ -4,13 +4,10 @@
 
 namespace brisvale {
 
-/// Who made the game, and its version.
+/// Who made the game, and its version. Its one button leads to the main menu by itself.
 class CreditsScreen final : public BasicScreen {
 public:
     CreditsScreen();
-
-private:
-    Handle _mainMenuClick;
 };
 
 } // namespace brisvale

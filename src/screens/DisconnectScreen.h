@@ -7,7 +7,7 @@ namespace brisvale {
 /// Says that the multiplayer framework has lost its connection.
 class DisconnectScreen final : public BasicScreen {
 public:
-    DisconnectScreen();
+    DisconnectScreen() : BasicScreen("DisconnectScreen", ScreenIds::DISCONNECTSCREEN) {}
 };
 
 } // namespace brisvale

@@ -23,6 +23,8 @@ private:
     void dispose() override;
     void addBigButtons();
     void quickStart();
+    /// For the buttons of the menu layer, which stay until the next screen arrives and so may outlive this one.
+    std::function<void()> whileAlive(void (MainScreen::*action)());
 
     NodePtr _moveLayer;
     Handle _slide;

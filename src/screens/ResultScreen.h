@@ -1,6 +1,5 @@
 #pragma once
 
-#include "multiplayer/model/GameResult.h"
 #include "screens/BasicScreen.h"
 #include "screens/result/CountUp.h"
 

@@ -31,9 +31,12 @@ std::string FamePages::query(const Page& page) const {
 void FamePages::onAnswer(const Ranking& ranking, const HttpResponse& response) {
     if (!response.ok()) {
         log::warning("{}{}", ranking.failureText, response.error);
+        failed.emit();
     } else if (const auto page = readFamePage(response.body)) {
         _total = page->total;
         ranking.callback.call(page->rows);
+    } else {
+        failed.emit();
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace brisvale {
 
-/// Fetches pages of the two player rankings. Requests are never called off: an answer goes to the latest callback of
-/// its ranking.
+/// Fetches pages of the two player rankings. A new request does not call off the ones before: an answer goes to the
+/// latest callback of its ranking.
 class FamePages final {
 public:
     enum class Order { SeasonFame, BestRun };
@@ -22,7 +22,11 @@ public:
     explicit FamePages(AccountContext& context) : _context(context) {}
 
     Handle request(Order order, const Page& page, std::function<void(const FameRows&)> callback);
+    void cancel() { _requests.cancel(); }
     std::int32_t total() const { return _total; }
+
+    /// A request got no answer that could be read.
+    Signal<> failed;
 
 private:
     struct Ranking {

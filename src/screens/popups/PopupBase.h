@@ -5,7 +5,7 @@
 namespace brisvale {
 
 /// A modal popup from the layouts. It stands in the middle of the screen, over a blocker that dims all else and takes
-/// its touches. As a child of the game container it goes with every change of screen.
+/// its touches. It goes with its button "btnClose", and with every change of screen.
 class PopupBase : public LayoutClip {
 protected:
     explicit PopupBase(std::string_view symbol);
@@ -15,8 +15,7 @@ protected:
     virtual void close() { removeFromParent(); }
     /// Runs at each showing.
     virtual void draw() {}
-    /// The part may be a button or a plain picture.
-    void onClick(std::string_view partName, std::function<void()> action);
+    void onClick(std::string_view button, std::function<void()> action);
 
 private:
     void onAddedToStage() override;

@@ -1,0 +1,102 @@
+#include "screens/tables/ClubTableBase.h"
+
+#include "account/WebServiceManager.h"
+#include "platform/core/Numbers.h"
+#include "platform/display/Display.h"
+#include "screens/tables/ListItem.h"
+#include "screens/tables/TableParts.h"
+
+#include <algorithm>
+
+namespace brisvale {
+
+ClubTableBase::ClubTableBase(int listWidth, int listHeight) {
+    table::addHeader(*this, "TEXT_TABLE_RANK", 44, 122, Align::Left);
+    table::addHeader(*this, "TEXT_TABLE_TEAM", 178, 400, Align::Left);
+    table::addHeader(*this, "TEXT_TABLE_FAME", 620, 208, Align::Right);
+    _content = add<Node>();
+    _list = add<ListContainer>(listWidth, listHeight);
+    _list->setPosition(40, table::LIST_TOP);
+}
+
+void ClubTableBase::onAddedToStage() {
+    Stage& notices = Display::inst().classic();
+    _notices += notices.on(ClubSelectEvent::SELECT_CLUB, [this](const ClubSelectEvent&) { fillTable(); });
+    _notices += notices.on(WebServiceManager::RELOADED_CLUBLISTS, [this] { fillTable(); });
+    _notices += notices.on(ClubAddScoreEvent::SCOREADD, [this](const ClubAddScoreEvent& score) { addScore(score); });
+    _notices += notices.on(WebServiceManager::CLUBRANKING_LOAD_ERROR, [this] { showError(); });
+    _notices += notices.on(WebServiceManager::RELOAD_TRY, [this] { showLoading(); });
+    fillTable();
+}
+
+void ClubTableBase::fillTable() {
+    if (WebServiceManager::inst().rankingLoadError()) {
+        showError();
+    } else if (const std::optional<ClubTable>& clubs = shownTable()) {
+        _content->removeChildren();
+        drawBesideRows(*_content);
+        fillRows(*clubs);
+    } else {
+        showLoading();
+        hideList();
+    }
+}
+
+void ClubTableBase::fillRows(const ClubTable& clubs) {
+    // The rows are reused, but stacked anew: a climb leaves the list with them in their old order.
+    _list->clearList();
+    _rows.resize(std::min(_rows.size(), clubs.size()));
+    for (std::size_t place = 0; place < clubs.size(); ++place) {
+        const ClubRankingEntry& club = clubs[place];
+        if (place == _rows.size()) {
+            _rows.push_back(std::make_shared<ListItem>(club, static_cast<int>(place)));
+        }
+        const bool own = club.id() == WebServiceManager::inst().playerInfo().club;
+        _rows[place]->settle();
+        _rows[place]->setEntry(club);
+        _rows[place]->setShowMarker(own);
+        _list->addItem(_rows[place], false, own);
+    }
+    _list->setVisible(true);
+    _list->jumpToMarkedItem();
+}
+
+Point ClubTableBase::listMiddle() const {
+    return {440, _list->y() + _list->containerHeight() / 2.0};
+}
+
+void ClubTableBase::showLoading() {
+    _content->removeChildren();
+    table::addLoadingView(*_content, listMiddle());
+}
+
+void ClubTableBase::showError() {
+    _content->removeChildren();
+    table::addErrorView(*_content, listMiddle(), "connect");
+    // The list would cover the view and take its button's touches.
+    hideList();
+}
+
+void ClubTableBase::addScore(const ClubAddScoreEvent& score) {
+    const auto own = std::ranges::find(_rows, score.club, &ListItem::id);
+    if (WebServiceManager::inst().rankingLoadError() || own == _rows.end()) {
+        return;
+    }
+    ListItem& row = **own;
+    row.setNewPoints(wrappingAdd(row.actualPoints(), score.scoreAdd));
+    if (own == _rows.begin()) {
+        return;
+    }
+    int place = row.actualRank();
+    for (; place > 0 && _rows[place - 1]->actualPoints() < row.actualPoints(); --place) {
+        _rows[place - 1]->setNewRank(place);
+    }
+    if (place != row.actualRank()) {
+        row.setNewRank(place);
+    }
+    _list->setMarkedItem(*own);
+    _list->jumpToMarkedItem();
+    std::ranges::sort(_rows, {}, &ListItem::actualRank);
+}
+
+} // namespace brisvale
