@@ -1,0 +1,111 @@
+#include "platform/display/AtlasManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/InputField.h"
+#include "platform/sdl/DesktopPlatform.h"
+#include "platform/sdl/Pictures.h"
+#include <SDL.h>
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace brisvale::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The real platform, on SDL's off-screen window and with a sound driver that does not exist.
+class Desktop : public testing::Test {
+protected:
+    static PlatformOptions options() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
+        return {.width = 320, .height = 180};
+    }
+
+    ~Desktop() override { SDL_ResetHints(); }
+
+    /// Runs the frame loop until somebody asks to exit.
+    void run() {
+        const Handle hang = host.scheduler.after(120'000, [] { throw Error("the frame loop did not end"); });
+        host.run();
+    }
+
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    DesktopPlatform host{options()};
+    Handles handles;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Desktop, EventsReachTheDisplayAndTheDevice) {
+    const auto field = host.display.classic().add<InputField>(100, 50);
+    field->setPosition(200, 100);
+    handles += host.device.keyPressed.connect([&](DeviceKey) { heard.emplace_back("back"); });
+    handles += host.device.deactivated.connect([&] { heard.emplace_back("deactivated"); });
+    handles += field->on(Node::TOUCH, [&](const TouchEvent& touch) { heard.emplace_back(touch.phase == TouchEvent::Phase::Left ? "called off" : "touched"); });
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.75F, .y = 0.75F}});
+    push({.text = {.type = SDL_TEXTINPUT, .text = "abc"}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    push({.type = SDL_QUIT});
+    run();
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_THAT(heard, ElementsAre("touched", "back", "called off", "deactivated"));
+}
+
+TEST_F(Desktop, PagesAreDecodedInTheBackgroundAndUploadedInSlices) {
+    const TemporaryFolder folder;
+    Bitmap page(2048, 2048);
+    std::fill(page.at(0, 2000), page.at(0, 2048), 255);
+    savePng(page, folder / "page.png");
+    host.files.substitute("page.png", readFile(folder / "page.png"));
+    host.files.substitute("page.xml", R"(<atlas scale="1"><frame name="last" x="0" y="2000" w="48" h="48"/></atlas>)");
+    AtlasManager atlases(host.display, 1);
+    atlases.enqueue("page.png", "page.xml");
+    atlases.enqueue("page.png", "page.xml");
+    std::vector<double> reports;
+    atlases.loadQueue([&](double progress) {
+        reports.push_back(progress);
+        if (progress == 1) { host.device.exit(); }
+    });
+    run();
+    EXPECT_THAT(reports, ElementsAre(0.5, 1));
+
+    host.files.substitute("page.png", "damaged");
+    host.display.scene().add<Image>(atlases.texture("last"));
+    host.display.render();
+    EXPECT_EQ(host.graphics.readPixels().colorAt(20, 20), 0xFFFFFFU);
+    EXPECT_THAT([&] { atlases.loadNow("page.png", "page.xml"); }, ThrowsMessage<Error>(HasSubstr("page.png")));
+}
+
+TEST_F(Desktop, OnlyASoundThatPlaysOutReportsItsEnd) {
+    const auto click = host.audio.load("BtnClickPress");
+    const auto endless = click->play(0, Sound::ENDLESS);
+    const auto stopped = click->play(0, 1);
+    const auto once = click->play(0, 0);
+    const auto often = click->play(0, 4);
+    const auto beyondItsEnd = click->play(1e7, 1);
+    handles += stopped->onEnded([&] { heard.emplace_back("stopped"); });
+    handles += once->onEnded([&] { heard.emplace_back("once"); });
+    handles += often->onEnded([&] { host.device.exit(); });
+    stopped->stop();
+    run();
+    EXPECT_THAT(heard, ElementsAre("once"));
+    EXPECT_TRUE(endless->playing());
+    EXPECT_FALSE(beyondItsEnd->playing());
+
+    host.files.substitute("sounds/noise.ogg", "no sound");
+    EXPECT_THAT([&] { host.audio.load("noise"); }, ThrowsMessage<Error>(HasSubstr("noise.ogg")));
+}
+
+TEST_F(Desktop, TheSoftwareRendererIsRefused) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    EXPECT_THAT([] { SdlGraphics(64, 64).beginFrame(false); }, ThrowsMessage<Error>(HasSubstr("OpenGL")));
+}
+
+} // namespace
+} // namespace brisvale::test
