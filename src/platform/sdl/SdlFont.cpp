@@ -59,7 +59,9 @@ SdlFont::FontPtr SdlFont::open() const {
 FontMetrics SdlFont::metrics() {
     int xHeight = 0;
     TTF_GlyphMetrics32(_measuring.get(), U'x', nullptr, nullptr, nullptr, &xHeight, nullptr);
-    return {perEm(TTF_FontAscent(_measuring.get())), perEm(-TTF_FontDescent(_measuring.get())), perEm(xHeight)};
+    // The gap between lines counts as ascent, which also puts capitals in the middle of a line.
+    const int descent = -TTF_FontDescent(_measuring.get());
+    return {perEm(TTF_FontLineSkip(_measuring.get()) - descent), perEm(descent), perEm(xHeight)};
 }
 
 double SdlFont::advance(char32_t character) {

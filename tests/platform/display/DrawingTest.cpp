@@ -8,9 +8,10 @@
 #include "platform/display/TextEngine.h"
 #include "platform/display/VectorSymbol.h"
 #include "support/TestDisplay.h"
-#include <numbers>
 
 #include <gmock/gmock.h>
+
+#include <numbers>
 
 namespace brisvale::test {
 namespace {
@@ -21,7 +22,9 @@ using testing::ThrowsMessage;
 int countOf(const Bitmap& picture, const Rect& area, Color color) {
     int count = 0;
     for (int y = static_cast<int>(area.y); y < area.bottom(); ++y) {
-        for (int x = static_cast<int>(area.x); x < area.right(); ++x) { count += picture.colorAt(x, y) == color ? 1 : 0; }
+        for (int x = static_cast<int>(area.x); x < area.right(); ++x) {
+            count += picture.colorAt(x, y) == color ? 1 : 0;
+        }
     }
     return count;
 }
@@ -30,7 +33,8 @@ class Drawing : public testing::Test, public TestDisplay {
 protected:
     std::shared_ptr<const MovieLibrary> loadLibrary(const std::string& archive) {
         std::shared_ptr<const MovieLibrary> library;
-        const Handle loading = MovieLibrary::load(display, archive, "slide.zip", [&](auto loaded) { library = std::move(loaded); });
+        const Handle loading =
+            MovieLibrary::load(display, archive, "slide.zip", [&](auto loaded) { library = std::move(loaded); });
         runUntil([&] { return library != nullptr; });
         return library;
     }
@@ -67,13 +71,20 @@ TEST_F(Drawing, AWholeScene) {
     movie->play();
     frames(90);
 
-    const TextFormat title{.font = "Display", .size = 80, .color = 0xFFD020, .glow = Glow{.color = 0x000000, .size = 7}};
+    const TextFormat title{
+        .font = "Display", .size = 80, .color = 0xFFD020, .glow = Glow{.color = 0x000000, .size = 7}};
     const auto latin = classic.add<TextField>(1200, 110, "AVATAR Toucan, jäh! 0123", title);
     latin->setPosition(40, 170);
     const auto cyrillic = classic.add<TextField>(1200, 110, "Кубок украден! Беги", title);
     cyrillic->setPosition(40, 280);
-    classic.add<TextField>(380, 150, "A toucan steals the cup and runs from the crowd, waiting for nobody. Тукан бежит.", TextFormat{.align = Align::Center, .glow = Glow{.size = 3}})->setPosition(40, 420);
-    classic.add<TextField>(600, 40, "Small print, fitting quite well: Terms of Use. ÅÉÎ jig", TextFormat{.size = 18, .underline = true})->setPosition(480, 420);
+    classic
+        .add<TextField>(380, 150, "A toucan steals the cup and runs from the crowd, waiting for nobody. Тукан бежит.",
+                        TextFormat{.align = Align::Center, .glow = Glow{.size = 3}})
+        ->setPosition(40, 420);
+    classic
+        .add<TextField>(600, 40, "Small print, fitting quite well: Terms of Use. ÅÉÎ jig",
+                        TextFormat{.size = 18, .underline = true})
+        ->setPosition(480, 420);
     const auto field = classic.add<InputField>(260, 50, "A name too long for its field", TextFormat{.bold = true});
     field->setPosition(480, 500);
     display.setFocus(field.get());
@@ -98,7 +109,9 @@ TEST_F(Drawing, BatchesByPageAndLeavesOutWhatCannotBeSeen) {
     const TexturePtr texture = plainTexture(8, 8, 0xFF0000);
     scene.add<Quad>(10, 10);
     scene.add<Quad>(1280, 720);
-    for (int i = 0; i < 10; ++i) { scene.add<Image>(texture); }
+    for (int i = 0; i < 10; ++i) {
+        scene.add<Image>(texture);
+    }
     scene.add<Image>(texture)->setX(1280);
     scene.add<Image>(texture)->setVisible(false);
     scene.add<Quad>(100, 100, 0x000000, 0);
@@ -109,7 +122,9 @@ TEST_F(Drawing, BatchesByPageAndLeavesOutWhatCannotBeSeen) {
 
 TEST_F(Drawing, ASlicedImageKeepsItsBorder) {
     Bitmap plate = plainBitmap(30, 30, 0xFF0000);
-    for (int y = 10; y < 20; ++y) { std::fill(plate.at(10, y), plate.at(20, y), 255); }
+    for (int y = 10; y < 20; ++y) {
+        std::fill(plate.at(10, y), plate.at(20, y), 255);
+    }
     scene.add<SlicedImage>(Texture::fromBitmap(plate), 300, 200, 10);
     const Bitmap picture = draw();
     EXPECT_EQ(picture.colorAt(290, 100), 0xFF0000U);
@@ -159,7 +174,8 @@ TEST_F(Drawing, AnAtlasLoadsWithProgressAndPlacesTrimmedFrames) {
 
 TEST_F(Drawing, ADamagedLibraryIsNamed) {
     std::vector<std::string> archives{"", "no zip", zipOf(slideLibrary()).substr(0, 200)};
-    for (const auto& [name, content] : {std::pair{"version", "1"}, {"library.json", "{"}, {"library.json", "[]"}, {"page0.xml", "<atlas/>"}}) {
+    for (const auto& [name, content] :
+         {std::pair{"version", "1"}, {"library.json", "{"}, {"library.json", "[]"}, {"page0.xml", "<atlas/>"}}) {
         auto library = slideLibrary();
         library[name] = content;
         archives.push_back(zipOf(library));
@@ -170,7 +186,9 @@ TEST_F(Drawing, ADamagedLibraryIsNamed) {
 }
 
 TEST_F(Drawing, AVectorSymbolDrawsARegionReduced) {
-    const VectorSymbol symbol(display, 100, 50, {{R"(<svg width="100" height="50"><rect x="60" width="40" height="50" fill="#00ff00"/></svg>)"}});
+    const VectorSymbol symbol(
+        display, 100, 50,
+        {{R"(<svg width="100" height="50"><rect x="60" width="40" height="50" fill="#00ff00"/></svg>)"}});
     const Bitmap part = symbol.draw(0, {40, 0, 61, 50}, 2);
     ASSERT_EQ(part.width, 30);
     EXPECT_EQ(countOf(part, {0, 0, 30, 25}, 0x00FF00), 20 * 25);

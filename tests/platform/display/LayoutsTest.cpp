@@ -1,5 +1,6 @@
-#include "platform/core/Xml.h"
 #include "platform/display/Layouts.h"
+
+#include "platform/core/Xml.h"
 #include "platform/display/Samples.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureClip.h"
@@ -31,12 +32,15 @@ protected:
             <symbol name="Popup"><group x="10"><place symbol="Ok" name="ok" x="5"/></group>
               <clip name="spinner" texture="plate" fps="60"/></symbol></layouts>)");
         const TexturePtr plate = plainTexture(10, 10, 0);
-        layouts.setTextureSource({[plate](std::string_view name) { return name == "plate" ? plate : nullptr; }, [plate](std::string_view) { return TextureVector(10, plate); }});
+        layouts.setTextureSource({[plate](std::string_view name) { return name == "plate" ? plate : nullptr; },
+                                  [plate](std::string_view) { return TextureVector(10, plate); }});
     }
 
     static std::vector<std::string> childNames(const Node& node) {
         std::vector<std::string> names;
-        for (const NodePtr& child : node.children()) { names.push_back(child->name()); }
+        for (const NodePtr& child : node.children()) {
+            names.push_back(child->name());
+        }
         return names;
     }
 
@@ -75,9 +79,16 @@ TEST_F(Layout, ClassesLocalizerAndAnimationsTakePart) {
 }
 
 TEST_F(Layout, AMistakeIsNamedWithItsFile) {
-    for (const auto& [part, named] : {std::pair{"<image texture='gone'/>", "gone"}, {"<quad x='left'/>", "left"}, {"<quad color='#12345Z'/>", "#12345Z"}, {"<text align='top'/>", "top"}, {"<circle/>", "circle"}, {"<place symbol='Bad'/>", "itself"}}) {
-        layouts.add(XmlDocument::parse(fmt::format("<layouts><symbol name='Bad'>{}</symbol></layouts>", part), ""), "bad.xml");
-        EXPECT_THAT([&] { layouts.create("Bad"); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr("bad.xml"), HasSubstr(named))));
+    for (const auto& [part, named] : {std::pair{"<image texture='gone'/>", "gone"},
+                                      {"<quad x='left'/>", "left"},
+                                      {"<quad color='#12345Z'/>", "#12345Z"},
+                                      {"<text align='top'/>", "top"},
+                                      {"<circle/>", "circle"},
+                                      {"<place symbol='Bad'/>", "itself"}}) {
+        layouts.add(XmlDocument::parse(fmt::format("<layouts><symbol name='Bad'>{}</symbol></layouts>", part), ""),
+                    "bad.xml");
+        EXPECT_THAT([&] { layouts.create("Bad"); },
+                    testing::ThrowsMessage<Error>(AllOf(HasSubstr("bad.xml"), HasSubstr(named))));
     }
 }
 

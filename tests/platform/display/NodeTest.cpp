@@ -126,7 +126,8 @@ TEST_F(Nodes, AFingerStaysWithItsNodeAndTheClassicTreeIsHitFirst) {
     display.pointerUp({50, 50});
     scene.stop();
     tap({150, 150});
-    EXPECT_THAT(heard, ElementsAre("above began", "above ended", "below began", "scene began", "below moved", "scene moved", "scene left"));
+    EXPECT_THAT(heard, ElementsAre("above began", "above ended", "below began", "scene began", "below moved",
+                                   "scene moved", "scene left"));
 }
 
 TEST_F(Nodes, AClickNeedsPressAndReleaseOnOneNode) {
@@ -137,7 +138,8 @@ TEST_F(Nodes, AClickNeedsPressAndReleaseOnOneNode) {
     scene.add<Quad>(500, 500);
     handles += classic.on(Node::POINTER, [&](const PointerEvent& event) {
         if (event.type == PointerEvent::Type::Click || event.type == PointerEvent::Type::Release) {
-            heard.push_back(fmt::format("{} {}", event.type == PointerEvent::Type::Click ? "click" : "release", event.target == button.get() ? "button" : "stage"));
+            heard.push_back(fmt::format("{} {}", event.type == PointerEvent::Type::Click ? "click" : "release",
+                                        event.target == button.get() ? "button" : "stage"));
         }
     });
     swipe({10, 10}, {90, 10});

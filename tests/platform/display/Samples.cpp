@@ -1,15 +1,19 @@
 #include "platform/display/Samples.h"
+
 #include "platform/core/Files.h"
 #include "platform/sdl/Pictures.h"
-#include <zip.h>
 #include "support/TemporaryFolder.h"
+
+#include <zip.h>
 
 namespace brisvale::test {
 
 Bitmap plainBitmap(int width, int height, Color color) {
     Bitmap bitmap(width, height);
     const std::uint32_t rgba = color << 8U | 0xFFU;
-    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) { bitmap.pixels[i] = static_cast<std::uint8_t>(rgba >> (24 - i % 4 * 8)); }
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        bitmap.pixels[i] = static_cast<std::uint8_t>(rgba >> (24 - i % 4 * 8));
+    }
     return bitmap;
 }
 
@@ -26,7 +30,9 @@ std::string pngOf(const Bitmap& bitmap) {
 std::string zipOf(const std::map<std::string, std::string>& files) {
     const TemporaryFolder folder;
     zip_t* zip = zip_open((folder / "library.zip").c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, content] : files) { zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0); }
+    for (const auto& [name, content] : files) {
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
+    }
     zip_close(zip);
     return readFile(folder / "library.zip");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Texture.h"
+
 #include <map>
 
 namespace brisvale::test {

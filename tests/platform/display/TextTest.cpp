@@ -64,7 +64,11 @@ TEST_F(Texts, TheKeyboardMovesOnAndIsLost) {
     second->setY(100);
     int losses = 0;
     const Handle listener = second->on(InputField::FOCUS_OUT, [&] { ++losses; });
-    const std::vector<std::function<void()>> ways{[&] { tap({900, 500}); }, [&] { second->setVisible(false); }, [&] { second->removeFromParent(); }};
+    const std::vector<std::function<void()>> ways{[&] {
+                                                      tap({900, 500});
+                                                  },
+                                                  [&] { second->setVisible(false); },
+                                                  [&] { second->removeFromParent(); }};
     for (const auto& lose : ways) {
         second->setVisible(true);
         press(*first);

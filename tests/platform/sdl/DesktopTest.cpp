@@ -3,9 +3,9 @@
 #include "platform/display/InputField.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/sdl/Pictures.h"
-#include <SDL.h>
 #include "support/TemporaryFolder.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 namespace brisvale::test {
@@ -44,7 +44,9 @@ TEST_F(Desktop, EventsReachTheDisplayAndTheDevice) {
     field->setPosition(200, 100);
     handles += host.device.keyPressed.connect([&](DeviceKey) { heard.emplace_back("back"); });
     handles += host.device.deactivated.connect([&] { heard.emplace_back("deactivated"); });
-    handles += field->on(Node::TOUCH, [&](const TouchEvent& touch) { heard.emplace_back(touch.phase == TouchEvent::Phase::Left ? "called off" : "touched"); });
+    handles += field->on(Node::TOUCH, [&](const TouchEvent& touch) {
+        heard.emplace_back(touch.phase == TouchEvent::Phase::Left ? "called off" : "touched");
+    });
     push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.75F, .y = 0.75F}});
     push({.text = {.type = SDL_TEXTINPUT, .text = "abc"}});
     push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
@@ -70,7 +72,9 @@ TEST_F(Desktop, PagesAreDecodedInTheBackgroundAndUploadedInSlices) {
     std::vector<double> reports;
     atlases.loadQueue([&](double progress) {
         reports.push_back(progress);
-        if (progress == 1) { host.device.exit(); }
+        if (progress == 1) {
+            host.device.exit();
+        }
     });
     run();
     EXPECT_THAT(reports, ElementsAre(0.5, 1));
