@@ -2,6 +2,14 @@
 
 #include "platform/core/Error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded under the leak checker. Once it is unloaded, what it keeps for the life of the process
+/// looks leaked, and by code that has no name to suppress.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace brisvale {
 
 std::shared_ptr<SDL_Window> createWindow(std::shared_ptr<SdlSubsystem> video, const char* title, int width, int height,
