@@ -43,8 +43,7 @@ public:
     /// Null in the state `NO_SCREEN`.
     BasicScreen* currentScreen() const { return _screen.get(); }
 
-    /// Null until the host is on the stage.
-    TrackingManager* trackManager() const { return _trackManager.get(); }
+    static TrackingManager& trackManager();
     bool spectatorMode() const { return _spectatorMode; }
     void setSpectatorMode(bool spectator) { _spectatorMode = spectator; }
     /// What `updateEnergy` brought last, or null.
@@ -86,7 +85,6 @@ private:
 
     std::shared_ptr<BasicScreen> _screen;
     std::unique_ptr<EnergyAssets> _energyAssets;
-    std::unique_ptr<TrackingManager> _trackManager;
     const multiplayer::EnergyData* _energy = nullptr;
     multiplayer::ConfigManager* _gameSettings = nullptr;
     std::optional<std::int64_t> _lastInterstitialMs;

@@ -9,6 +9,7 @@
 #include "platform/display/Movie.h"
 #include "platform/display/TextureClip.h"
 #include "run/world/MapManager.h"
+#include "screens/MainMusic.h"
 
 #include <array>
 
@@ -152,7 +153,7 @@ void IntroAnimation::linger() {
 void IntroAnimation::finish() {
     stopScript();
     _acting->removeFromParent();
-    sound().startMusic("MainMusic");
+    startMainMusic();
     dispatch(DONE);
 }
 

@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include "platform/core/Strings.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace brisvale {
+namespace {
+
+constexpr int SMALLEST_SIDE = 200;
+constexpr int LARGEST_SIDE = 8192;
+
+/// 0 for anything but a number of pixels that a screen can have.
+int sideLength(std::string_view text) {
+    int pixels = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), pixels);
+    return error == std::errc() && end == text.end() && pixels >= SMALLEST_SIDE && pixels <= LARGEST_SIDE ? pixels : 0;
+}
+
+std::string checkWebAddress(const std::string& url) {
+    const bool web = url.starts_with("http://") || url.starts_with("https://");
+    return web ? "" : "the address must begin with http:// or https://";
+}
+
+} // namespace
+
+CommandLine::CommandLine(std::string program, std::string description)
+    : _parser(std::move(description), std::move(program)) {
+    PlatformOptions& platform = _options.platform;
+    platform.dataHome = PlatformOptions::defaultDataHome();
+
+    const auto size = [this](const std::string& text) { setSize(text); };
+    _parser.add_option_function<std::string>("--size", size, "The screen in pixels")
+        ->type_name("WxH")
+        ->default_str(fmt::format("{}x{}", platform.width, platform.height));
+    _parser.add_flag("--fullscreen", platform.fullscreen, "Fill the desktop");
+    _parser.add_option("--language", platform.language, "The language, as in de or de-AT")->type_name("CODE");
+    _parser.add_option("--data-home", platform.dataHome, "Where logins, records and choices are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    _parser.add_option("--settings", platform.settingsFile, "Settings that replace the shipped ones")
+        ->type_name("FILE");
+    _parser.add_option("--ranking-url", _options.rankingUrl, "A ranking service to use instead of the local one")
+        ->type_name("URL")
+        ->check(checkWebAddress);
+}
+
+int CommandLine::run(int argc, const char* const* argv, const std::function<void(const GameOptions&)>& program) {
+    const auto fail = [this](const std::exception& error, int status) {
+        fmt::print(stderr, "{}: {}\n", _parser.get_name(), error.what());
+        return status;
+    };
+    try {
+        _parser.parse(argc, argv);
+        program(_options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return _parser.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return fail(error, EXIT_BAD_USAGE);
+    } catch (const std::exception& error) {
+        return fail(error, EXIT_FAILURE);
+    }
+}
+
+void CommandLine::setSize(const std::string& size) {
+    const std::vector<std::string> sides = split(size, "x");
+    const int first = sideLength(sides.front());
+    const int second = sides.size() == 2 ? sideLength(sides.back()) : 0;
+    if (first == 0 || second == 0) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", size, SMALLEST_SIDE, LARGEST_SIDE));
+    }
+    // The game is played sideways, so an upright screen is turned.
+    _options.platform.width = std::max(first, second);
+    _options.platform.height = std::min(first, second);
+}
+
+} // namespace brisvale

@@ -1,0 +1,45 @@
+#include "drive/Survey.h"
+
+#include "platform/display/Display.h"
+
+namespace brisvale::drive {
+namespace {
+
+using Visit = std::function<void(Node&, const Rect&)>;
+
+/// `toScreen` takes the units of the node's parent to pixels.
+void walk(Node& node, Matrix toScreen, Rect window, const Visit& visit) {
+    if (!node.visible()) {
+        return;
+    }
+    toScreen = toScreen * node.transform();
+    if (node.clipRect()) {
+        window = window.intersection(toScreen.apply(*node.clipRect()));
+    }
+    const Rect area = window.intersection(toScreen.apply(node.localBounds()));
+    if (area.empty()) {
+        return;
+    }
+    visit(node, area);
+    for (const NodePtr& child : node.children()) {
+        walk(*child, toScreen, window, visit);
+    }
+}
+
+} // namespace
+
+void forEachVisible(Display& display, const Visit& visit) {
+    for (Stage* stage : {&display.scene(), &display.classic()}) {
+        const Point origin = stage->toScreen({0, 0});
+        const Point unit = stage->toScreen({1, 1});
+        const Matrix toScreen{.a = unit.x - origin.x, .d = unit.y - origin.y, .tx = origin.x, .ty = origin.y};
+        walk(*stage, toScreen, stage->viewport(), visit);
+    }
+}
+
+bool reaches(Display& display, Point pixel, const Node& node) {
+    const Node* hit = display.nodeAt(pixel);
+    return hit != nullptr && node.contains(*hit);
+}
+
+} // namespace brisvale::drive
