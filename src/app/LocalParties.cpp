@@ -14,8 +14,11 @@ Settings& withRankingUrl(Settings& settings, const std::string& url) {
 
 LocalParties::LocalParties(Platform& platform, Display& display, Settings& settings, const Clock& clock,
                            const GameOptions& options)
-    : web(withRankingUrl(settings, options.rankingUrl), clock, options.platform.dataHome), device(platform, display),
-      social(platform, display), push(platform.scheduler), webViews(platform, display) {}
+    : web(withRankingUrl(settings, options.rankingUrl), clock, options.platform.dataHome),
+      device(platform, display),
+      social(platform, display),
+      push(platform.scheduler),
+      webViews(platform, display) {}
 
 OutsideParties LocalParties::parties() {
     return {{device.analytics, device.banners, device.interstitials, device.games}, social, push, webViews};

@@ -19,9 +19,15 @@
 namespace brisvale {
 
 TestGame::TestGame(Platform& platform, Display& display, const OutsideParties& parties)
-    : _platform(platform), _display(display), _parties(parties), _launchAtlas(display, 1), _kit(platform, display),
-      _run(platform, display), _services(platform, _kit.sound, display.scene(), parties.device, std::string(VERSION)),
-      _dialogs(platform.scheduler), _menus(display, parties.webViews) {
+    : _platform(platform),
+      _display(display),
+      _parties(parties),
+      _launchAtlas(display, 1),
+      _kit(platform, display),
+      _run(platform, display),
+      _services(platform, _kit.sound, display.scene(), parties.device, std::string(VERSION)),
+      _dialogs(platform.scheduler),
+      _menus(display, parties.webViews) {
     _kit.texts.setLanguageTable(
         fmt::format("{}?noCache={}", LocalizedTextGame::SHIPPED_TABLE, platform.scheduler.epochMs()));
     _kit.texts.setLanguage(chooseLanguage(platform));

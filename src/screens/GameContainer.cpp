@@ -2,6 +2,7 @@
 
 #include "account/WebServiceManager.h"
 #include "kit/sound/SoundManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "run/RunServices.h"
 #include "screens/CreditsScreen.h"
@@ -45,6 +46,7 @@ void GameContainer::gotoScreen(int state, bool allowInterstitial) {
     if (state == _state) {
         return;
     }
+    log::debug("Changing to screen {}", state);
     _state = state;
     removeChildren();
     CallbackScope::keepAlive(std::exchange(_screen, nullptr));
@@ -132,7 +134,7 @@ bool GameContainer::showInterstitial() {
 // IGame
 
 void GameContainer::gameStarted(const multiplayer::PlayerPtr& opponent, bool /*training*/) {
-    DataManager::inst().addMe(nullptr); //PORTAL
+    DataManager::inst().addMe(nullptr); // PORTAL
     DataManager::inst().addOpp(opponent);
     _opponentLeft = _singlePlayer = false;
     gotoScreen(GAME_RUNNING);

@@ -1,6 +1,7 @@
 #include "screens/GameScreen.h"
 
 #include "kit/sound/SoundManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
@@ -44,9 +45,12 @@ bool inForeground() {
 } // namespace
 
 GameScreen::GameScreen()
-    : BasicScreen("GameScreen", ScreenIds::GAMESCREEN), _skipButton(part<BtnBase>("BtnSkip_GameScreen")),
-      _pauseButton(part<BtnBase>("BtnPause_GameScreen")), _pausePopUp(part<PopUp>("popup_Pause")),
-      _overlay(part<LoadingOverlay>("LoadieOverlay")), _oldMute(SoundManager::inst().mute()) {
+    : BasicScreen("GameScreen", ScreenIds::GAMESCREEN),
+      _skipButton(part<BtnBase>("BtnSkip_GameScreen")),
+      _pauseButton(part<BtnBase>("BtnPause_GameScreen")),
+      _pausePopUp(part<PopUp>("popup_Pause")),
+      _overlay(part<LoadingOverlay>("LoadieOverlay")),
+      _oldMute(SoundManager::inst().mute()) {
     _pausePopUp->removeFromParent();
     TrackingManager::inst().trackIVW(0, "dovirizudurizir_game");
 }
@@ -122,6 +126,7 @@ void GameScreen::watchGeneration() {
 }
 
 void GameScreen::startIntro() {
+    log::debug("The intro begins");
     _phase = Phase::Intro;
     _overlay->removeFromParent();
     _introAni = Display::inst().scene().add<IntroAnimation>();
@@ -136,6 +141,7 @@ void GameScreen::skipIntro() {
 }
 
 void GameScreen::startRun() {
+    log::debug("The run begins");
     _phase = Phase::Running;
     _nextStep.cancel();
     std::exchange(_introAni, nullptr)->removeFromParent();

@@ -2,6 +2,7 @@
 
 #include "account/WebServiceManager.h"
 #include "kit/text/LocalizedTextGame.h"
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Display.h"
 #include "platform/display/InputField.h"
@@ -21,8 +22,11 @@ constexpr int LONGEST_NAME = 20;
 } // namespace
 
 LaunchIntro::LaunchIntro(Callback loggedIn)
-    : BasicScreen("LaunchIntro"), _name(part<InputField>("input")), _progress(part<TextField>("txtProgress")),
-      _spinner(part("mcLoady")), _loggedIn(std::move(loggedIn)) {
+    : BasicScreen("LaunchIntro"),
+      _name(part<InputField>("input")),
+      _progress(part<TextField>("txtProgress")),
+      _spinner(part("mcLoady")),
+      _loggedIn(std::move(loggedIn)) {
     _name->setVisible(false);
     _progress->setVisible(false);
     _spinner->setVisible(false);
@@ -76,6 +80,7 @@ void LaunchIntro::assetsLoaded(Callback loggedIn) {
     if (!_loginBox) {
         buildLoginBox();
     }
+    log::debug("Waiting for a login");
     _loginBox->setVisible(true);
     _name->setVisible(true);
     _spinner->setVisible(false);

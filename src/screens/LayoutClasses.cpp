@@ -1,6 +1,9 @@
 #include "screens/LayoutClasses.h"
 
 #include "platform/display/Layouts.h"
+#include "screens/LoadingOverlay.h"
+#include "screens/PopUp.h"
+#include "screens/SplashExtender.h"
 #include "screens/buttons/BtnBaseClickSound.h"
 #include "screens/buttons/BtnChangeTeam.h"
 #include "screens/buttons/BtnCredit.h"
@@ -17,9 +20,6 @@
 #include "screens/buttons/BtnSurrender.h"
 #include "screens/buttons/BtnSurrenderYes.h"
 #include "screens/buttons/ChooseTeamPopup.h"
-#include "screens/LoadingOverlay.h"
-#include "screens/PopUp.h"
-#include "screens/SplashExtender.h"
 #include "screens/login/LoginPopUp.h"
 #include "screens/login/LoginPopUpHighScore.h"
 

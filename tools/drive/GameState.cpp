@@ -55,7 +55,7 @@ std::string phaseName(const GameScreen& screen) {
 }
 
 void describeRun(const PlayField& playField, GameState& state) {
-//RUN
+    // RUN
 }
 
 std::string shownText(const TextField& field) {

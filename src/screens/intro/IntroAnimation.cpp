@@ -57,10 +57,14 @@ std::shared_ptr<TextureClip> clipFacingLeft(std::string_view name) {
 } // namespace
 
 IntroAnimation::IntroAnimation()
-    : _headline(picture("HeadLine", 256, 46)), _trophy(picture("Pokal", 915, 1210)),
-      _stroller(clipFacingLeft("Player1_Stroll")), _stare(clipFacingLeft("Player1_Stare")),
-      _steal(clipFacingLeft("Player1_Steal")), _turn(clipFacingLeft("Player1_Turn")),
-      _walker(clipFacingLeft("Player1_Walk")), _crowd(Assets::inst().getMovie("Meute")) {
+    : _headline(picture("HeadLine", 256, 46)),
+      _trophy(picture("Pokal", 915, 1210)),
+      _stroller(clipFacingLeft("Player1_Stroll")),
+      _stare(clipFacingLeft("Player1_Stare")),
+      _steal(clipFacingLeft("Player1_Steal")),
+      _turn(clipFacingLeft("Player1_Turn")),
+      _walker(clipFacingLeft("Player1_Walk")),
+      _crowd(Assets::inst().getMovie("Meute")) {
     const double standing = GameConfig::FLOORLEVEL - _walker->height();
     _stroller->setPosition(2320, standing + 10);
     _stare->setPosition(1320, standing - 60);

@@ -30,7 +30,9 @@ NodePtr makeBlocker() {
 } // namespace
 
 LoginPopUp::LoginPopUp()
-    : LayoutClip("LoginPopUp"), _login(part<InputField>("LoginInput")), _password(part<InputField>("PWInput")),
+    : LayoutClip("LoginPopUp"),
+      _login(part<InputField>("LoginInput")),
+      _password(part<InputField>("PWInput")),
       _blocker(makeBlocker()) {
     _password->setPassword(true);
     setVisible(false);

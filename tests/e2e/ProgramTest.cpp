@@ -1,0 +1,92 @@
+#include "e2e/DrivenGame.h"
+#include "platform/core/Files.h"
+
+#include <gmock/gmock.h>
+
+namespace brisvale::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Outcome {
+    std::vector<std::string> lines;
+    int status = 0;
+};
+
+Outcome run(const ChildProcess::Launch& launch) {
+    ChildProcess program(launch);
+    Outcome outcome;
+    while (const auto line = program.readLine()) {
+        outcome.lines.push_back(*line);
+    }
+    outcome.status = program.finish();
+    return outcome;
+}
+
+TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
+    const TemporaryFolder home;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{GAME_PROGRAM, "--size", "big"}, "big"},
+        {{GAME_PROGRAM, "--size", "0x0"}, "0x0"},
+        {{GAME_PROGRAM, "--size", "99999999999x720"}, "--size"},
+        {{GAME_PROGRAM, "--colour"}, "--colour"},
+        {{GAME_PROGRAM, "--ranking-url", "file:///etc/passwd"}, "--ranking-url"},
+        {{GAME_PROGRAM, "--settings", home / "absent.xml"}, "absent.xml"},
+        {{DRIVE_PROGRAM, "--settings", home.write("torn.xml", "<settings><ads>")}, "torn.xml"},
+        {{DRIVE_PROGRAM, "--seed", "lucky"}, "--seed"},
+        {{DRIVE_PROGRAM, "world", "--draws", home.write("draws.txt", "1 2 three")}, "three"}};
+    for (const auto& [command, named] : cases) {
+        const Outcome outcome = run({command, {"XDG_DATA_HOME=" + home.path()}, true});
+        EXPECT_THAT(outcome.lines, testing::ElementsAre(HasSubstr(named)));
+        EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << named;
+    }
+}
+
+TEST(Programs, ABadCommandGetsAnErrorAndTheGameGoesOn) {
+    const TemporaryFolder home;
+    DrivenGame game(home);
+    for (const std::string command : {"", "dance", "frames", "frames -1", "frames 1e99", "tap 1", "tap 1 nan",
+                                      "swipe 1 2 3 x", "press", "press nothing", "key up", "shot /dev/null/a.png"}) {
+        EXPECT_TRUE(game.ask(command).contains("error")) << command;
+    }
+    game.send("tap -1e300 1e300");
+    game.logIn("Ada");
+}
+
+TEST(Programs, TheSameSeedAndInputGiveTheSamePicture) {
+    const auto pictureWith = [](const std::string& seed) {
+        const TemporaryFolder home;
+        markTutorialPlayed(home);
+        DrivenGame game(home, {"--seed", seed});
+        game.logIn("Ada");
+        game.startRun("quickStart");
+        game.frames(200);
+        game.send("shot " + home / "run.png");
+        return readFile(home / "run.png");
+    };
+    const std::string picture = pictureWith("7");
+    EXPECT_THAT(picture, StartsWith("\x89PNG"));
+    EXPECT_TRUE(picture == pictureWith("7"));
+    EXPECT_FALSE(picture == pictureWith("8"));
+}
+
+TEST(Programs, TheWorldListingFollowsTheDraws) {
+    const TemporaryFolder home;
+    const auto worldOf = [&](const std::string& draw) {
+        std::string draws;
+        for (int i = 0; i < 50'000; ++i) {
+            draws += draw + "\n";
+        }
+        const Outcome outcome = run({{DRIVE_PROGRAM, "world", "--draws", home.write("draws.txt", draws)}});
+        EXPECT_EQ(outcome.status, 0);
+        return outcome.lines;
+    };
+    const std::vector<std::string> lowDraws = worldOf("0");
+    EXPECT_THAT(lowDraws, testing::Each(testing::MatchesRegex("(floor|element) [A-Z_0-9]+ -?[0-9]+ -?[0-9]+")));
+    EXPECT_THAT(lowDraws, testing::Contains(StartsWith("floor PLATFORM ")));
+    EXPECT_NE(lowDraws, worldOf("99"));
+}
+
+} // namespace
+} // namespace brisvale::test

@@ -1,0 +1,87 @@
+#include "e2e/DrivenGame.h"
+#include "platform/core/Error.h"
+#include "platform/core/Strings.h"
+
+#include <gtest/gtest.h>
+
+namespace brisvale::test {
+namespace {
+
+using Places = std::map<std::string, std::array<int, 2>>;
+
+/// The window tells nobody where its buttons are, but they are where the driven game has them.
+Places findButtons() {
+    const TemporaryFolder home;
+    DrivenGame game(home);
+    Places places;
+    const auto note = [&](const std::string& button) {
+        game.waitFor(button, [&] { return game.offers(button); });
+        places[button] = game.state()["buttons"][button];
+    };
+    note("input");
+    game.logIn("Ada");
+    note("quickStart");
+    game.press("quickStart");
+    note("BtnPlayWithoutTeam");
+    game.press("BtnPlayWithoutTeam");
+    note("BtnSkip_GameScreen");
+    return places;
+}
+
+/// The real game in a window that fills an X server of its own, with a mouse and a keyboard. Its log tells how far it
+/// is.
+class WindowedGame final {
+public:
+    void waitForLog(const std::string& text) {
+        std::string log;
+        while (const auto line = _game.readLine()) {
+            if (contains(*line, text)) {
+                return;
+            }
+            log += *line + '\n';
+        }
+        throw Error("the game ended before it logged \"{}\":\n{}", text, log);
+    }
+
+    /// The pause lets the window see the pointer arrive before the button goes down.
+    void click(const std::array<int, 2>& at) {
+        xdotool({"mousemove", std::to_string(at[0]), std::to_string(at[1]), "sleep", "0.3", "click", "1"});
+    }
+
+    void xdotool(std::vector<std::string> command) {
+        command.insert(command.begin(), "xdotool");
+        ASSERT_EQ(ChildProcess({command, {_display}}).finish(), 0);
+    }
+
+    int close() {
+        _game.terminate();
+        return _game.finish();
+    }
+
+private:
+    TemporaryFolder _home;
+    ChildProcess _server{{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}}};
+    std::string _display = "DISPLAY=:" + _server.readLine().value();
+    ChildProcess _game{{{GAME_PROGRAM, "--size", "1280x720", "--language", "en", "--data-home", _home.path()},
+                        {_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "BRISVALE_LOG=debug"},
+                        true}};
+};
+
+TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
+    const Places places = findButtons();
+    WindowedGame game;
+    game.waitForLog("Waiting for a login");
+    game.click(places.at("input"));
+    game.xdotool({"type", "Ada"});
+    game.xdotool({"key", "Return"});
+    game.waitForLog("Changing to screen 0");
+    game.click(places.at("quickStart"));
+    game.click(places.at("BtnPlayWithoutTeam"));
+    game.waitForLog("The intro begins");
+    game.click(places.at("BtnSkip_GameScreen"));
+    game.waitForLog("The run begins");
+    EXPECT_EQ(game.close(), 0);
+}
+
+} // namespace
+} // namespace brisvale::test
