@@ -1,4 +1,5 @@
 #include "screens/MainScreen.h"
+
 #include "screens/MenuGame.h"
 #include "screens/tables/ClubSelectionItem.h"
 
@@ -103,9 +104,9 @@ TEST_F(MainScreenTest, TheRatingTeaserTakesTurnsAndStartsOverAfterItsPopup) {
 TEST_F(MainScreenTest, HelpTabsTurnThePagesAndLeadToTheCredits) {
     enter();
     go(GameContainer::GAME_HELPSCREEN);
-    for (const auto& [tab, page] : {std::pair{"BtnSpecialHelp_HelpScreen", "Specials"},
-                                    std::pair{"BtnControlHelp_HelpScreen", "controlsMobile"},
-                                    std::pair{"BtnBasicHelp_HelptScreen", "basics"}}) {
+    for (const auto& [tab, page] :
+         {std::pair{"BtnSpecialHelp_HelpScreen", "Specials"}, std::pair{"BtnControlHelp_HelpScreen", "controlsMobile"},
+          std::pair{"BtnBasicHelp_HelptScreen", "basics"}}) {
         press(tab);
         EXPECT_EQ(host->currentScreen()->currentLabel(), page);
     }

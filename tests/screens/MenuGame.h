@@ -48,7 +48,8 @@ public:
     standins::LocalSocialSdk social{scripted, display};
     standins::LocalPush push{scheduler};
     standins::LocalWebViews webViews{scripted, display};
-    DeviceServices services{scripted, kit.sound, display.scene(), {sdks.analytics, sdks.banners, sdks.interstitials, sdks.games}, "1.0"};
+    DeviceServices services{
+        scripted, kit.sound, display.scene(), {sdks.analytics, sdks.banners, sdks.interstitials, sdks.games}, "1.0"};
     LoginEventHub hub;
     std::optional<WebServiceManager> account;
     MenuServices menus{display, webViews};

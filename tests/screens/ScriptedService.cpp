@@ -51,7 +51,8 @@ std::string ScriptedService::answer(const std::string& target) const {
         xml = fmt::format("<season><name>2026/0{}</name></season><tabelle>{}</tabelle>", last ? 5 : 6, xml);
     } else if (target.starts_with("/login")) {
         xml = fmt::format("<id>7</id><name>{0}</name><club>{1}</club><socialOrigin>{2}</socialOrigin>"
-                          "<socialId>{0}</socialId>", playerName, playerClub, playerOrigin);
+                          "<socialId>{0}</socialId>",
+                          playerName, playerClub, playerOrigin);
     } else if (contains(target, "fameranking")) {
         xml = famePage(target);
     }
@@ -64,9 +65,9 @@ std::string ScriptedService::famePage(const std::string& target) const {
     std::string rows;
     for (int rank = first; rank < first + count && rank <= players; ++rank) {
         const int behind = players - rank + 1;
-        rows += fmt::format("<eintrag><rang>{}</rang><fame>{}</fame><bestfame>{}</bestfame><name>{}</name></eintrag>",
-                            rank, behind * 1370, behind * 53,
-                            rank == playerRank ? playerName : fmt::format("Runner{}", rank));
+        rows +=
+            fmt::format("<eintrag><rang>{}</rang><fame>{}</fame><bestfame>{}</bestfame><name>{}</name></eintrag>", rank,
+                        behind * 1370, behind * 53, rank == playerRank ? playerName : fmt::format("Runner{}", rank));
     }
     return fmt::format("<total>{}</total><rangliste>{}</rangliste>", players, rows);
 }

@@ -1,5 +1,6 @@
 #include "drive/Survey.h"
 
+#include "kit/list/ListContainer.h"
 #include "platform/display/Display.h"
 
 namespace brisvale::drive {
@@ -39,7 +40,12 @@ void forEachVisible(Display& display, const Visit& visit) {
 
 bool reaches(Display& display, Point pixel, const Node& node) {
     const Node* hit = display.nodeAt(pixel);
-    return hit != nullptr && node.contains(*hit);
+    if (hit == nullptr) {
+        return false;
+    }
+    // A list's pad takes the touches of its rows and passes the taps on.
+    const auto* list = dynamic_cast<const ListContainer*>(hit->parent());
+    return node.contains(*hit) || (list != nullptr && list->contains(node));
 }
 
 } // namespace brisvale::drive
