@@ -89,7 +89,7 @@ TEST_F(MainScreenTest, TheRatingTeaserTakesTurnsAndStartsOverAfterItsPopup) {
     const std::string first = kit.texts.getText("TEXT_RATING_1");
     const std::string second = kit.texts.getText("TEXT_RATING_2");
     pass(10'500);
-    EXPECT_THAT(texts(), AllOf(Contains(second), Not(Contains(first))));
+    EXPECT_THAT(texts(), testing::AllOf(Contains(second), Not(Contains(first))));
     pass(10'000);
     EXPECT_THAT(texts(), Not(Contains(testing::AnyOf(first, second))));
     press("rate");

@@ -2,7 +2,9 @@
 
 #include "account/WebServiceManager.h"
 #include "kit/KitServices.h"
+#include "platform/display/TextField.h"
 #include "run/RunServices.h"
+#include "screens/DialogManager.h"
 #include "screens/GameContainer.h"
 #include "screens/MenuServices.h"
 #include "screens/ScriptedService.h"
@@ -52,6 +54,7 @@ public:
         scripted, kit.sound, display.scene(), {sdks.analytics, sdks.banners, sdks.interstitials, sdks.games}, "1.0"};
     LoginEventHub hub;
     std::optional<WebServiceManager> account;
+    DialogManager dialogs{scheduler};
     MenuServices menus{display, webViews};
     std::shared_ptr<GameContainer> host;
 

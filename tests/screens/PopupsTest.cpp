@@ -78,7 +78,7 @@ TEST_F(WebViewTest, OnlyThePrivacyPageCarriesTheTrackingRow) {
     press("closePage");
 
     press("privacy");
-    EXPECT_THAT(texts(), AllOf(Contains("Secrets"), Not(Contains("Rules"))));
+    EXPECT_THAT(texts(), testing::AllOf(Contains("Secrets"), Not(Contains("Rules"))));
     press("trackingOff");
     EXPECT_FALSE(services.tracking.trackingEnabled());
     press("closePage");
