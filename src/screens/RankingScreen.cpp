@@ -46,7 +46,7 @@ void RankingScreen::drawMenu() {
     Node& layer = menuLayer();
     menu::addBackground(layer, "Ranking_Back");
     layer.add<LayoutClip>("RankingPanels");
-    menu::addText(layer, {210, 150, 560, 130}, menu::text("TEXT_RANKING_TABLES"),
+    menu::addText(layer, {330, 150, 440, 130}, menu::text("TEXT_RANKING_TABLES"),
                   {.font = "AddCityboy", .size = 96, .glow = Glow{.size = 7}, .wrap = false});
     menu::addText(layer, {1070, 322, 990, 52}, menu::text("TEXT_DAILY_REFRESH"), menu::outlined(36, Align::Right));
 

@@ -108,6 +108,21 @@ TEST_F(ClubTablesTest, AFailureShowsTheErrorViewWhoseButtonBringsEverythingBack)
     EXPECT_FALSE(visible("loading"));
 }
 
+TEST_F(ClubTablesTest, NonsenseEndsInTheErrorViewAndTheLastSeasonIsAskedForAgain) {
+    service.pages["/clubtabelle?season=last"] = "<not xml";
+    enter();
+    go(GameContainer::GAME_RANKING);
+    press("lastSeason");
+    EXPECT_TRUE(visible("loading"));
+    pass(ClubTableBase::PATIENCE_MS);
+
+    service.pages.clear();
+    press("connect");
+    EXPECT_THAT(rankingRows(), ElementsAre("1 Harbour 1.234.567", "2 Ravens 999"));
+    pass(ClubTableBase::PATIENCE_MS);
+    EXPECT_FALSE(visible("connect"));
+}
+
 TEST_F(ClubTablesTest, TheOwnClubIsBroughtIntoView) {
     for (int id = 5; id <= 30; ++id) {
         service.clubs.push_back({id, "Others", 1});

@@ -32,9 +32,17 @@ void ClubRankings::load() {
     request("/clubtabelle", [this](const std::string& text) { onCurrentTable(text); });
 }
 
+void ClubRankings::loadLastSeason() {
+    request("/clubtabelle?season=last", [this](const std::string& text) { onLastTable(text); });
+}
+
 void ClubRankings::reload() {
     _loadError = false;
     _context.dispatchOnStage(AccountEvents::RELOAD_TRY);
+    if (_current.table && !_last.table) {
+        // Its request failed, and no new season's name will come to prompt another.
+        loadLastSeason();
+    }
     load();
 }
 
@@ -93,7 +101,7 @@ void ClubRankings::onCurrentTable(const std::string& text) {
         return;
     }
     if (_current.name != answer->seasonName) {
-        request("/clubtabelle?season=last", [this](const std::string& last) { onLastTable(last); });
+        loadLastSeason();
     }
     _current = {std::move(answer->seasonName), std::move(answer->table)};
     _context.dispatchOnStage(AccountEvents::RELOADED_CLUBLISTS);

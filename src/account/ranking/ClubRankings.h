@@ -41,6 +41,7 @@ private:
     const Season& season(bool current) const { return current ? _current : _last; }
     /// A failure sets the load error.
     void request(const std::string& path, std::function<void(const std::string&)> onAnswer);
+    void loadLastSeason();
     void onList(const std::string& text);
     void onCurrentTable(const std::string& text);
     void onLastTable(const std::string& text);

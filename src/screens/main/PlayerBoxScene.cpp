@@ -28,12 +28,15 @@ struct Link {
 };
 
 NodePtr addLink(Node& box, const Link& link, std::function<void()> onClick) {
-    return menu::addButton(
-        box, {.name = link.name,
-              .at = link.at,
-              .label = menu::makeText(link.label, menu::text(link.textId), menu::outlined(42, Align::Center)),
-              .touchArea = Rect{0, 0, 450, link.height},
-              .onClick = std::move(onClick)});
+    const auto label = menu::makeText(link.label, menu::text(link.textId), menu::outlined(42, Align::Center));
+    const auto button = menu::addButton(box, {.name = link.name,
+                                              .at = link.at,
+                                              .label = label,
+                                              .touchArea = Rect{0, 0, 450, link.height},
+                                              .onClick = std::move(onClick)});
+    // The plate cannot move under the finger, so the label changes its outline instead.
+    button->addFrameGlow("pressed", {.color = menu::RED, .size = 6});
+    return button;
 }
 
 } // namespace

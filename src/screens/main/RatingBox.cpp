@@ -17,7 +17,7 @@ constexpr double FOLD_SECONDS = 0.2;
 void RatingBox::update() {
     clear();
     const bool asking = ApplicationRaterManager::inst().conditionsMet();
-    menu::addImage(*this, "Player1_Steal0009", {asking ? 8.0 : 120.0, -20}, 0.5);
+    menu::addImage(*this, "Player1_Steal0009", {asking ? 18.0 : 120.0, -20}, 0.5);
     if (asking) {
         addTeasers();
         _motion += Platform::inst().scheduler.every(TURN_MS, [this] { showNext(); });
@@ -35,14 +35,14 @@ void RatingBox::clear() {
 void RatingBox::addTeasers() {
     for (const std::string_view id : {"TEXT_RATING_1", "TEXT_RATING_2"}) {
         _teasers.push_back(add<Node>());
-        menu::addText(*_teasers.back(), {0, 0, 196, 130}, menu::text(id),
+        menu::addText(*_teasers.back(), {0, 0, 186, 130}, menu::text(id),
                       menu::wrapped(menu::bold(36, menu::INK, Align::Center)));
     }
     _teasers.push_back(add<Node>());
-    menu::addImage(*_teasers.back(), "RatingStars", {}, 0.72);
+    menu::addImage(*_teasers.back(), "RatingStars", {}, 0.68);
     for (const NodePtr& teaser : _teasers) {
         teaser->centerPivot();
-        teaser->setPosition(330, 55);
+        teaser->setPosition(326, 55);
         teaser->setScaleY(teaser == _teasers.front() ? 1 : 0);
         teaser->setTouchable(false);
     }

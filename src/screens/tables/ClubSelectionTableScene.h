@@ -14,6 +14,7 @@ public:
 
 private:
     void onRemovedFromStage() override { _notices.cancel(); }
+    void addScrollHint();
     void setOpen(bool open);
 
     Handles _notices;

@@ -1,7 +1,9 @@
 #include "screens/tables/ClubTableBase.h"
 
 #include "account/WebServiceManager.h"
+#include "platform/Platform.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Scheduler.h"
 #include "platform/display/Display.h"
 #include "screens/tables/ListItem.h"
 #include "screens/tables/TableParts.h"
@@ -29,16 +31,27 @@ void ClubTableBase::onAddedToStage() {
     fillTable();
 }
 
+void ClubTableBase::onRemovedFromStage() {
+    _notices.cancel();
+    _whileLoading.cancel();
+}
+
 void ClubTableBase::fillTable() {
     if (WebServiceManager::inst().rankingLoadError()) {
         showError();
     } else if (const std::optional<ClubTable>& clubs = shownTable()) {
-        _content->removeChildren();
+        clearContent();
         drawBesideRows(*_content);
         fillRows(*clubs);
     } else {
-        showLoading();
         hideList();
+        showLoading();
+        // The last season's table arrives without a notice.
+        _whileLoading += Platform::inst().scheduler.onFrame([this] {
+            if (shownTable()) {
+                fillTable();
+            }
+        });
     }
 }
 
@@ -65,13 +78,21 @@ Point ClubTableBase::listMiddle() const {
     return {440, _list->y() + _list->containerHeight() / 2.0};
 }
 
-void ClubTableBase::showLoading() {
+void ClubTableBase::clearContent() {
+    _whileLoading.cancel();
     _content->removeChildren();
+}
+
+void ClubTableBase::showLoading() {
+    clearContent();
     table::addLoadingView(*_content, listMiddle());
+    if (!_list->visible()) {
+        _whileLoading += Platform::inst().scheduler.after(PATIENCE_MS, [this] { showError(); });
+    }
 }
 
 void ClubTableBase::showError() {
-    _content->removeChildren();
+    clearContent();
     table::addErrorView(*_content, listMiddle(), "connect");
     // The list would cover the view and take its button's touches.
     hideList();

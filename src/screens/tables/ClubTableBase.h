@@ -13,6 +13,9 @@ class ListItem;
 /// been counted.
 class ClubTableBase : public Node {
 public:
+    /// An answer that makes no sense is dropped without a notice, so the table gives up by itself after this long.
+    static constexpr double PATIENCE_MS = 12'000;
+
     /// In the order of their places.
     const std::vector<std::shared_ptr<ListItem>>& rows() const { return _rows; }
     const ListContainer& list() const { return *_list; }
@@ -30,8 +33,9 @@ protected:
 
 private:
     void onAddedToStage() override;
-    void onRemovedFromStage() override { _notices.cancel(); }
+    void onRemovedFromStage() override;
     void fillRows(const ClubTable& clubs);
+    void clearContent();
     void showLoading();
     void showError();
     Point listMiddle() const;
@@ -41,6 +45,7 @@ private:
     std::shared_ptr<ListContainer> _list;
     std::vector<std::shared_ptr<ListItem>> _rows;
     Handles _notices;
+    Handles _whileLoading;
 };
 
 } // namespace brisvale

@@ -21,8 +21,8 @@ constexpr int ROWS_PER_TICK = 3;
 constexpr double BUILD_TICK_MS = 20;
 
 constexpr Point LIST_MIDDLE{452, 468};
-constexpr double FAME_COLUMN = 470;
-constexpr double TOP_RUN_COLUMN = 680;
+constexpr double FAME_COLUMN = 477;
+constexpr double TOP_RUN_COLUMN = 687;
 constexpr double DIMMED = 0.7;
 
 /// Null for the loading row.
@@ -50,8 +50,8 @@ PlayerHighScoreTableScene::PlayerHighScoreTableScene() {
     _content = add<Node>();
     table::addHeader(*this, "TEXT_TABLE_RANK", 24, 122, Align::Left);
     table::addHeader(*this, "TEXT_TABLE_PLAYER", 158, 290, Align::Left);
-    _fameHeader = table::addHeader(*this, "TEXT_TABLE_FAME", FAME_COLUMN + 14, 172, Align::Right);
-    _topRunHeader = table::addHeader(*this, "TEXT_TABLE_TOPRUN", TOP_RUN_COLUMN + 14, 172, Align::Right);
+    _fameHeader = table::addHeader(*this, "TEXT_TABLE_FAME", FAME_COLUMN + 16, 164, Align::Right);
+    _topRunHeader = table::addHeader(*this, "TEXT_TABLE_TOPRUN", TOP_RUN_COLUMN + 16, 164, Align::Right);
     _list = add<ListContainer>(886, 720);
     _list->setPosition(20, table::LIST_TOP);
     _list->setReloadHandler(this);
