@@ -30,7 +30,7 @@ public:
     const std::string& sfsName() const { return _sfsName; }
     const std::string& displayName() const { return _displayName; }
     void setDisplayName(std::string name) { _displayName = std::move(name); }
-    const std::string& UID() const { return _databaseId; }
+    const std::string& UID() const { return _databaseId; } // NOLINT(readability-identifier-naming)
     void setDatabaseId(std::string id) { _databaseId = std::move(id); }
     bool me() const { return _me; }
     void setMe(bool me) { _me = me; }
