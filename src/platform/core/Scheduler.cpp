@@ -67,9 +67,10 @@ void Scheduler::poll() {
 
 void Scheduler::tick() {
     _frameTime = now();
+    const std::uint64_t startedBefore = _timersStarted;
     poll();
     finishJobs();
-    fireTimers();
+    fireTimers(startedBefore);
     _frame.emit();
 }
 
@@ -93,8 +94,7 @@ std::shared_ptr<Scheduler::Timer> Scheduler::nextDueTimer(std::uint64_t startedB
     return next;
 }
 
-void Scheduler::fireTimers() {
-    const std::uint64_t startedBefore = _timersStarted;
+void Scheduler::fireTimers(std::uint64_t startedBefore) {
     while (const auto timer = nextDueTimer(startedBefore)) {
         const CallbackScope scope;
         if (timer->interval == 0) {

@@ -58,7 +58,7 @@ private:
 
     Handle startTimer(double delay, double interval, Callback callback);
     std::shared_ptr<Timer> nextDueTimer(std::uint64_t startedBefore) const;
-    void fireTimers();
+    void fireTimers(std::uint64_t startedBefore);
     void finishJobs();
 
     const Clock& _clock;

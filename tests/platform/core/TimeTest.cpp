@@ -18,11 +18,12 @@ TEST_F(Timers, FireInOrderOfTheirDeadlinesAndNeverInTheTickThatSetThem) {
         fired += "a";
         timers += scheduler.after(0, [&] { fired += "c"; });
     });
+    timers += scheduler.inBackground([] {}, [&] { timers += scheduler.after(0, [&] { fired += "j"; }); });
     timers += scheduler.onFrame([&] { fired += "|"; });
 
     frames(2);
 
-    EXPECT_EQ(fired, "ab|c|");
+    EXPECT_EQ(fired, "ab|jc|");
     EXPECT_EQ(scheduler.timerCount(), 0);
 }
 
