@@ -47,6 +47,24 @@ TEST_F(List, LessThanTenUnitsVerticallyIsATapAtItsStart) {
     EXPECT_EQ(taps, (std::vector<Point>{{20, 60}}));
 }
 
+TEST_F(List, FollowsTheFirstFingerUntilItLiftsOrTheListLeavesTheStage) {
+    _list->addBottomItems(rows(50));
+    const Handle listening = _list->items().front()->parent()->on(
+        ListClickEvent::LIST_CLICK, [](const ListClickEvent&) { FAIL() << "a stray finger is no tap"; });
+
+    display.pointerDown({100, 300}, 1);
+    display.pointerDown({200, 100}, 2);
+    display.pointerUp({200, 100}, 2);
+    display.pointerMove({100, 200}, 1);
+    EXPECT_EQ(_list->scrollPosition(), -100);
+
+    _list->removeFromParent();
+    display.pointerUp({100, 200}, 1);
+    display.scene().addChild(_list);
+    pull(-40);
+    EXPECT_EQ(_list->scrollPosition(), -140);
+}
+
 TEST_F(List, GlidesNineTimesItsSpeedAndSpringsBackAtBothEnds) {
     _list->addBottomItems(rows(50));
     _list->goDown();

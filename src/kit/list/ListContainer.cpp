@@ -174,11 +174,13 @@ void ListContainer::onAddedToStage() {
 
 void ListContainer::onRemovedFromStage() {
     _whileOnStage.cancel();
+    // The end of a touch that is under way will not be heard.
+    _finger.reset();
 }
 
 void ListContainer::onTouch(const TouchEvent& touch) {
     const Point point = _pad->globalToLocal(touch.position);
-    if (touch.phase == TouchEvent::Phase::Began) {
+    if (touch.phase == TouchEvent::Phase::Began && !_finger) {
         _finger = touch.finger;
         _skippedSamples = 0;
         _lastPosition = toInt(_itemLayer->y());

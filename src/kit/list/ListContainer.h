@@ -52,6 +52,10 @@ public:
     void setMaxItems(int count) { _maxItems = count; }
     int containerHeight() const { return _height; }
 
+    /// Kept for the owner; the rows follow the finger one to one whatever it is.
+    double scrollMultiplier() const { return _scrollMultiplier; }
+    void setScrollMultiplier(double multiplier) { _scrollMultiplier = multiplier; }
+
     /// Hints that the rows may be cached as one picture. The renderer batches them anyway, so they change nothing.
     bool autoFlatten() const { return _autoFlatten; }
     void setAutoFlatten(bool flatten) { _autoFlatten = flatten; }
@@ -76,13 +80,14 @@ private:
     std::vector<NodePtr> _items;
     NodePtr _markedItem;
     int _maxItems = 100;
+    double _scrollMultiplier = 10;
     bool _autoFlatten = false;
 
     IListReloadHandler* _reloadHandler = nullptr;
     NodePtr _loadingRow;
     bool _reloadInProgress = false;
 
-    /// The finger that is followed.
+    /// The first finger on the pad; others are ignored until it has gone.
     std::optional<int> _finger;
     Point _startPoint;
     Point _lastPoint;
