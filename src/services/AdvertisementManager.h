@@ -15,6 +15,7 @@ class AdvertisementManager final : public Current<AdvertisementManager> {
 public:
     static constexpr std::string_view CB_LOCATION_STATIC = "StaticInterstitial";
     static constexpr std::string_view CB_LOCATION_REWARD = "RewardedVideo";
+    static constexpr std::string_view CB_LOCATION_VIDEO = "VideoInterstitial";
     /// How often the second network gets its turn when it has an advert.
     static constexpr double CHARTBOOST_CHANCE = 0.5;
 

@@ -19,7 +19,7 @@ public:
 
     /// In metres.
     int meDistance = 0;
-    /// Coins and trophies.
+    /// Coins and distance rewards.
     int mePoints = 0;
     int meStunts = 0;
     int meCanons = 0;

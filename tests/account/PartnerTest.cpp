@@ -152,6 +152,14 @@ TEST_F(Partner, ALinkedAccountAnswersToAllItsIdentities) {
     }
 }
 
+TEST_F(Partner, AskingTwiceForALinkStillLinks) {
+    game.loginByDevice("Pia");
+    game->linkAccountFB();
+    game->linkAccountFB();
+    game.enterSocialName("Tom");
+    EXPECT_THAT(game.takeRequests().back(), StartsWith("/linkaccount?"));
+}
+
 TEST_F(Partner, AnotherPlayersAccountCannotBeLinked) {
     game->loginAndroid("mira", "open sesame");
     game.settle();

@@ -55,7 +55,8 @@ TEST_F(Social, ADialogCoversTheGameUntilTheBackKeyCancelsIt) {
     const auto game = display.classic().add<Quad>(100, 100);
     connector.login([](const SocialUser&) { FAIL() << "cancelled"; });
     EXPECT_NE(display.nodeAt({5, 5}), game.get());
-    device.keyPressed.emit(DeviceKey::Back);
+    const Handle gameKeys = device.keyPressed.connect([](DeviceKey) { FAIL() << "the key was the dialog's"; });
+    device.pressKey(DeviceKey::Back);
     frames(2);
     EXPECT_EQ(display.nodeAt({5, 5}), game.get());
 }

@@ -85,7 +85,7 @@ void Driver::pressEnter() {
 }
 
 void Driver::pressBack() {
-    headless.device.keyPressed.emit(DeviceKey::Back);
+    headless.device.pressKey(DeviceKey::Back);
 }
 
 void Driver::setActive(bool active) {

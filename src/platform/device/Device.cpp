@@ -8,4 +8,12 @@ void Device::setActive(bool active) {
     }
 }
 
+void Device::pressKey(DeviceKey key) {
+    if (key == DeviceKey::Back && !_backKeyClaims.empty()) {
+        _backKeyClaims.emit();
+    } else {
+        keyPressed.emit(key);
+    }
+}
+
 } // namespace brisvale

@@ -36,6 +36,11 @@ public:
     Signal<> deactivated;
     /// A hardware key has no effect but this.
     Signal<DeviceKey> keyPressed;
+    /// For a screen that lies over the whole game, as an SDK's dialog does: while the handle lives, the back key goes
+    /// to it and the game hears nothing.
+    Handle claimBackKey(std::function<void()> pressed) { return _backKeyClaims.connect(std::move(pressed)); }
+    /// The back end's way in.
+    void pressKey(DeviceKey key);
 
     /// Asks the frame loop to end after this frame.
     void exit() { _exitRequested = true; }
@@ -50,6 +55,7 @@ private:
     DeviceFacts _facts;
     bool _active = true;
     bool _exitRequested = false;
+    Signal<> _backKeyClaims;
 };
 
 } // namespace brisvale

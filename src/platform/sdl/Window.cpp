@@ -47,9 +47,9 @@ void onKey(const SDL_KeyboardEvent& event, Display& display, Device& device) {
     } else if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
         display.typeText(SdlPtr<char, SDL_free>(SDL_GetClipboardText()).get());
     } else if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && event.repeat == 0) {
-        device.keyPressed.emit(DeviceKey::Back);
+        device.pressKey(DeviceKey::Back);
     } else if (code == SDLK_AC_SEARCH && event.repeat == 0) {
-        device.keyPressed.emit(DeviceKey::Search);
+        device.pressKey(DeviceKey::Search);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "standins/device/LayoutOverlay.h"
 
+#include "platform/device/Device.h"
 #include "platform/display/Display.h"
 #include "platform/display/Layouts.h"
 #include "platform/display/Quad.h"
@@ -26,12 +27,16 @@ LayoutClip& LayoutOverlay::open(std::string_view symbol, std::function<void()> c
     _root->add<Quad>(width, height, 0x1E2230, 0.7);
     _root->addChild(_content);
 
-    _closing = _content->part("close")->on(Node::POINTER, [this, closed = std::move(closed)](PointerEvent& event) {
+    const auto dismiss = [this, closed = std::move(closed)] {
+        close();
+        if (closed) {
+            closed();
+        }
+    };
+    _closing += _device.claimBackKey(dismiss);
+    _closing += _content->part("close")->on(Node::POINTER, [dismiss](const PointerEvent& event) {
         if (event.type == PointerEvent::Type::Click) {
-            close();
-            if (closed) {
-                closed();
-            }
+            dismiss();
         }
     });
     return *_content;

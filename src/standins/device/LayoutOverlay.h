@@ -3,16 +3,17 @@
 #include "platform/display/LayoutClip.h"
 
 namespace brisvale {
+class Device;
 class Display;
-}
+} // namespace brisvale
 
 namespace brisvale::standins {
 
-/// Shows a layout symbol over the whole game, as a native SDK would show a screen of its own, until its part "close" is
-/// pressed. The symbol is drawn on the menus' canvas and is scaled to fit.
+/// Shows a layout symbol over the whole game, as a native SDK would show a screen of its own, until its part "close" or
+/// the back key is pressed. The symbol is drawn on the menus' canvas and is scaled to fit.
 class LayoutOverlay final {
 public:
-    explicit LayoutOverlay(Display& display) : _display(display) {}
+    LayoutOverlay(Device& device, Display& display) : _device(device), _display(display) {}
     ~LayoutOverlay() { close(); }
 
     /// Replaces whatever was open.
@@ -22,10 +23,11 @@ public:
     LayoutClip* content() const { return _content.get(); }
 
 private:
+    Device& _device;
     Display& _display;
     NodePtr _root;
     std::shared_ptr<LayoutClip> _content;
-    Handle _closing;
+    Handles _closing;
 };
 
 } // namespace brisvale::standins

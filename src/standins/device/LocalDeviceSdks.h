@@ -11,8 +11,8 @@ namespace brisvale::standins {
 /// The stand-ins for analytics, advertising and the games service, as the settings have them.
 struct LocalDeviceSdks final {
     LocalDeviceSdks(Platform& platform, Display& display)
-        : banners(display, platform.settings.flag("ads.placeholders")),
-          interstitials(display, platform.settings.flag("ads.placeholders")),
+        : banners(platform.device, display, platform.settings.flag("ads.placeholders")),
+          interstitials(platform.device, display, platform.settings.flag("ads.placeholders")),
           games(platform, display) {}
 
     LoggedAnalytics analytics;

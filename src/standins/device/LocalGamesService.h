@@ -10,7 +10,7 @@ namespace brisvale::standins {
 /// list is a layout with a cup or a lock for each achievement that the settings give an id.
 class LocalGamesService final : public GamesService {
 public:
-    LocalGamesService(Platform& platform, Display& display) : _platform(platform), _list(display) {}
+    LocalGamesService(Platform& platform, Display& display) : _platform(platform), _list(platform.device, display) {}
 
     bool supported() const override { return true; }
     void createClient(bool /*signInAutomatically*/) override { signIn(); }

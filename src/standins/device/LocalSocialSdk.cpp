@@ -53,6 +53,10 @@ bool LocalSocialSdk::sessionOpen() const {
 }
 
 void LocalSocialSdk::openSession(const std::vector<std::string>& /*readPermissions*/) {
+    if (_loginShown) {
+        // To replace the dialog would report a cancelled login to the one who has just asked for it.
+        return;
+    }
     const auto dialog = std::make_shared<LocalDialog>(
         _display, LocalDialog::Labels{"Social login", "Log in", "socialLogin", "socialCancel"});
     dialog->addText(stripe(10, 70), "Who would you like to be?", {.size = 46, .color = LocalDialog::INK, .bold = true});
@@ -64,6 +68,7 @@ void LocalSocialSdk::openSession(const std::vector<std::string>& /*readPermissio
                     {.size = 32, .color = LocalDialog::FADED_INK});
 
     open(dialog, [this, input](bool confirmed) {
+        _loginShown = false;
         if (confirmed) {
             const std::string name(trim(input->text()));
             _session.save("name", name);
@@ -71,6 +76,7 @@ void LocalSocialSdk::openSession(const std::vector<std::string>& /*readPermissio
         }
         sessionEvent.emit(confirmed ? SessionEvent::Opened : SessionEvent::OpenCancelled);
     });
+    _loginShown = true;
     const auto needName = [this, input] { _dialog->allowConfirm(!trim(input->text()).empty()); };
     needName();
     _dialogHandles += input->on(InputField::CHANGE, needName);
@@ -116,11 +122,7 @@ void LocalSocialSdk::open(std::shared_ptr<LocalDialog> dialog, Closed closed) {
     _closed = std::move(closed);
     _dialogHandles += _dialog->confirmed.connect([this] { close(true); });
     _dialogHandles += _dialog->cancelled.connect([this] { close(false); });
-    _dialogHandles += _platform.device.keyPressed.connect([this](DeviceKey key) {
-        if (key == DeviceKey::Back) {
-            close(false);
-        }
-    });
+    _dialogHandles += _platform.device.claimBackKey([this] { close(false); });
     _display.setFocus(nullptr);
     _display.classic().addChild(_dialog);
 }

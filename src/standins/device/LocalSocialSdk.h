@@ -46,6 +46,7 @@ private:
     Store& _session;
     std::shared_ptr<LocalDialog> _dialog;
     Closed _closed;
+    bool _loginShown = false;
     Handles _dialogHandles;
 };
 

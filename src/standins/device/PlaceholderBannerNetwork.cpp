@@ -11,8 +11,8 @@ constexpr double BANNER_SHARE = 0.06;
 
 } // namespace
 
-PlaceholderBannerNetwork::PlaceholderBannerNetwork(Display& display, bool enabled)
-    : _display(display), _enabled(enabled), _interstitial(display) {}
+PlaceholderBannerNetwork::PlaceholderBannerNetwork(Device& device, Display& display, bool enabled)
+    : _display(display), _enabled(enabled), _interstitial(device, display) {}
 
 PlaceholderBannerNetwork::~PlaceholderBannerNetwork() {
     setBannerVisible(false);

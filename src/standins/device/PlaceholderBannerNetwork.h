@@ -9,7 +9,7 @@ namespace brisvale::standins {
 /// interstitial that are marked as placeholders.
 class PlaceholderBannerNetwork final : public BannerNetwork {
 public:
-    PlaceholderBannerNetwork(Display& display, bool enabled);
+    PlaceholderBannerNetwork(Device& device, Display& display, bool enabled);
     ~PlaceholderBannerNetwork() override;
 
     bool supported() const override { return _enabled; }

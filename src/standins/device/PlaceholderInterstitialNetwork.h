@@ -9,7 +9,8 @@ namespace brisvale::standins {
 /// placeholder for all locations.
 class PlaceholderInterstitialNetwork final : public InterstitialNetwork {
 public:
-    PlaceholderInterstitialNetwork(Display& display, bool enabled) : _enabled(enabled), _interstitial(display) {}
+    PlaceholderInterstitialNetwork(Device& device, Display& display, bool enabled)
+        : _enabled(enabled), _interstitial(device, display) {}
 
     void setRequestInterstitialsInFirstSession(bool /*request*/) override {}
     void start(const std::string& /*appId*/, const std::string& /*appSignature*/) override {}
