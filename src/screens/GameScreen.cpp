@@ -15,6 +15,7 @@
 #include "screens/Canvas.h"
 #include "screens/GameContainer.h"
 #include "screens/LoadingOverlay.h"
+#include "screens/MainMusic.h"
 #include "screens/PopUp.h"
 #include "screens/buttons/BtnSurrenderYes.h"
 #include "screens/intro/IntroAnimation.h"
@@ -73,6 +74,7 @@ void GameScreen::dispose() {
     _skipTriggers.cancel();
     if (_introAni) {
         _introAni->removeFromParent();
+        startMainMusic();
     }
     if (_gamePaused) {
         resume();
