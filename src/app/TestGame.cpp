@@ -48,6 +48,7 @@ TestGame::~TestGame() {
     _document->removeChildren();
     PlayField::menuLayer().removeChildren();
     _display.classic().removeChildren();
+    _display.scene().removeChildren();
     _display.layouts().setTextureSource({});
 }
 

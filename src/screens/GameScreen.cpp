@@ -39,10 +39,6 @@ Scheduler& scheduler() {
     return Platform::inst().scheduler;
 }
 
-bool inForeground() {
-    return Platform::inst().device.active();
-}
-
 } // namespace
 
 GameScreen::GameScreen()
@@ -78,10 +74,6 @@ void GameScreen::dispose() {
     }
     if (_gamePaused) {
         resume();
-    }
-    // The runner restarts the scene a moment after a pause, and he will not live to do so.
-    if (inForeground()) {
-        Display::inst().scene().start();
     }
 }
 
@@ -160,6 +152,10 @@ void GameScreen::startRun() {
         });
     }
     _playFieldContainer->startGame(tutorial, false, true);
+    if (_gamePaused) {
+        // The start has opened his controls.
+        runner()->pause(true);
+    }
 }
 
 void GameScreen::watchDeath() {
@@ -199,7 +195,7 @@ void GameScreen::resume() {
     _pausePopUp->removeFromParent();
     _gamePaused = false;
     runner()->unPause(false);
-    SoundManager::inst().setMute(_oldMute || !inForeground());
+    SoundManager::inst().setMute(_oldMute || !Platform::inst().device.active());
 }
 
 bool GameScreen::isTutorial() const {

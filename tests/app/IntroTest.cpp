@@ -20,10 +20,10 @@ TEST_F(Intro, ItsSoundsKeepToTheTimetable) {
     constexpr int SLACK = 4;
     int frame = 0;
     const auto goTo = [&](int wanted) { driver.frames(wanted - std::exchange(frame, wanted)); };
-    for (const Cue& cue : {Cue{3.4, "Snd_Tucan_Blink"}, Cue{5.2, "Snd_Tucan_Blink", 4}, Cue{5.9, "Snd_Tucan_Attend"},
-                           Cue{7.4, "Snd_Tucan_LookLeft"}, Cue{7.77, "Snd_Tucan_JumpAndLove"},
-                           Cue{8.87, "Snd_Tucan_Steal"}, Cue{9.6, "Snd_Meute_Attack"}, Cue{10.18, "Snd_Tucan_Turn"},
-                           Cue{10.68, "Snd_Tucan_Run"}}) {
+    for (const Cue& cue :
+         {Cue{3.4, "Snd_Tucan_Blink"}, Cue{5.2, "Snd_Tucan_Blink", 4}, Cue{5.9, "Snd_Tucan_Attend"},
+          Cue{7.4, "Snd_Tucan_LookLeft"}, Cue{7.77, "Snd_Tucan_JumpAndLove"}, Cue{8.87, "Snd_Tucan_Steal"},
+          Cue{9.6, "Snd_Meute_Attack"}, Cue{10.18, "Snd_Tucan_Turn"}, Cue{10.68, "Snd_Tucan_Run"}}) {
         goTo(toInt(cue.seconds * SECOND) - 2);
         EXPECT_EQ(audio.timesPlayed(cue.sound), cue.count - 1) << cue.sound;
         goTo(frame + 2 + SLACK);

@@ -116,10 +116,9 @@ protected:
 };
 
 TEST_F(SpareButtons, EachAsksForWhatItStandsFor) {
-    const std::vector<std::pair<std::string, EventType<>>> cases{
-        {"BtnChangeTeam", {"Request_OpenClubSelection"}},
-        {"BtnReconnect", WebServiceManager::RELOAD_TRY},
-        {"BtnLogin", WebServiceManager::REQUEST_LOGINWINDOW}};
+    const std::vector<std::pair<std::string, EventType<>>> cases{{"BtnChangeTeam", {"Request_OpenClubSelection"}},
+                                                                 {"BtnReconnect", WebServiceManager::RELOAD_TRY},
+                                                                 {"BtnLogin", WebServiceManager::REQUEST_LOGINWINDOW}};
     for (const auto& [symbol, notice] : cases) {
         std::string heard;
         const auto button = place(symbol);

@@ -70,7 +70,7 @@ TEST(StartUp, LoadingWaitsForTheTitleCardAndShowsItsProgress) {
 
 TEST(StartUp, APageWithALoginOfItsOwnGetsNoPartnerButton) {
     ScriptedPage page;
-    page.answer("zb_getSocialContainer", "custom");
+    page.answer("getSocialContainer", "custom");
     Driver driver;
     driver.headless.platform.page = &page;
     waitForButton(driver, "socialLogin");

@@ -41,7 +41,7 @@ TEST(FirstStart, LeadsThroughTheTutorialToTheResultAndTheRankings) {
     game.followTheTutorial();
 
     game.waitFor(
-        "the untended runner's death", [&] { return game.runner("died") != 0; }, 300);
+        "the untended runner's death", [&] { return game.state()["runner"]["died"] == true; }, 300);
     const int distance = game.runner("distance");
     const int fame = distance + game.runner("coins") + game.runner("stunts");
     EXPECT_EQ(countedFame(game), std::to_string(fame));

@@ -55,7 +55,17 @@ std::string phaseName(const GameScreen& screen) {
 }
 
 void describeRun(const PlayField& playField, GameState& state) {
-    // RUN
+    const Runner& runner = *playField.runner();
+    state.runner = {.box = runner.runnerAnimation().box(),
+                    .distance = runner.distanceCount(),
+                    .coins = runner.coinCount(),
+                    .stunts = runner.stuntCount(),
+                    .boost = runner.boostCount(),
+                    .died = runner.died()};
+    state.tutorial = playField.mapManager()->tutorialManager().showTutorial();
+    for (const PieceView& piece : playField.mapManager()->pieces().view()) {
+        state.pieces.push_back({std::string(kindName(piece.kind)), piece.box});
+    }
 }
 
 std::string shownText(const TextField& field) {

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
-#include "drive/WorldListing.h"
+#include "drive/WorldCommand.h"
 
 #include <iostream>
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
     return commandLine.run(argc, argv, [&](const GameOptions& options) {
         if (world->parsed()) {
-            drive::listWorld(drive::readDraws(drawsFile), seed, std::cout);
+            drive::printWorld(drawsFile, seed, std::cout);
         } else {
             drive::Driver driver(options, seed);
             drive::serve(driver, std::cin, std::cout);

@@ -191,7 +191,7 @@ void IntroAnimation::startScrolling() {
 
 void IntroAnimation::scrollWorld(int units) {
     _moved += units;
-    _world->moveMap(-units, -units, nullptr, nullptr);
+    _world->moveMap(-units, -units);
 }
 
 // The script's verbs
