@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/gameserver/TypedObject.h"
+
+#include <optional>
+
+namespace brisvale::multiplayer {
+
+/// A request that changes the player's state, kept until the server confirms it.
+class ServerTransaction final {
+public:
+    ServerTransaction(std::string requestName, gameserver::TypedObject params);
+    /// Reads back `serializedData`; none when the bytes are damaged.
+    static std::optional<ServerTransaction> fromBytes(std::string_view bytes);
+
+    std::string serializedData() const;
+    /// The epoch time in milliseconds, "@" and the device id.
+    const std::string& transactionId() const { return _params.getText("transactionId"); }
+    const std::string& requestName() const { return _requestName; }
+    const gameserver::TypedObject& params() const { return _params; }
+    /// Whether it has been applied to the local state.
+    bool clientHandled() const { return _clientHandled; }
+    void setClientHandled(bool handled) { _clientHandled = handled; }
+
+private:
+    std::string _requestName;
+    gameserver::TypedObject _params;
+    /// Taken at construction, so that later changes to a shared object do not reach the snapshot.
+    std::string _paramBytes;
+    bool _clientHandled = false;
+};
+
+} // namespace brisvale::multiplayer

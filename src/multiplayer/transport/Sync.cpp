@@ -1,0 +1,155 @@
+#include "multiplayer/transport/Sync.h"
+
+#include "multiplayer/Connector.h"
+#include "multiplayer/model/PlayerManager.h"
+#include "multiplayer/model/ConfigManager.h"
+#include "multiplayer/model/ItemManager.h"
+#include "multiplayer/model/IGame.h"
+#include "multiplayer/model/Events.h"
+#include "multiplayer/model/OfflineHandler.h"
+#include "multiplayer/transport/Transport.h"
+#include "platform/core/Numbers.h"
+#include <fmt/core.h>
+#include <utility>
+
+namespace brisvale::multiplayer {
+namespace {
+
+double timeOf(std::string_view transactionId) { return toNumber(transactionId.substr(0, transactionId.find('@'))); }
+
+std::string_view deviceOf(std::string_view transactionId) {
+    const std::size_t at = transactionId.find('@');
+    return at != std::string_view::npos ? transactionId.substr(at + 1) : std::string_view();
+}
+
+} // namespace
+
+void Sync::begin() {
+    _inProgress = true;
+    _held = {};
+}
+
+void Sync::onPush(const Holdings& push) {
+    if (_inProgress) {
+        _held.items = push.items ? push.items : _held.items;
+        _held.softCurrency = push.softCurrency ? push.softCurrency : _held.softCurrency;
+        _held.hardCurrency = push.hardCurrency ? push.hardCurrency : _held.hardCurrency;
+    } else if (!_transport.offline) {
+        // With offline play, the request behind this push has been applied locally already.
+        apply(push);
+    }
+}
+
+void Sync::applyHeldPushes() {
+    if (!_inProgress) {
+        apply(std::exchange(_held, {}));
+    }
+}
+
+void Sync::apply(const Holdings& holdings) {
+    ItemManager& items = connector().itemManager();
+    if (holdings.items) {
+        for (const gameserver::TypedObject& item : *holdings.items) {
+            items.addUserItem(item.getInt("itemId"), item.getInt("amount"));
+        }
+    }
+    if (holdings.softCurrency) {
+        items.setSoftCurrency(*holdings.softCurrency);
+    }
+    if (holdings.hardCurrency) {
+        items.setHardCurrency(*holdings.hardCurrency);
+    }
+}
+
+void Sync::onTransactionId(Text id) {
+    trace("recieved id: " + id);
+    if (!_transport.offline) {
+        _inProgress = false;
+        applyHeldPushes();
+    } else if (_inProgress) {
+        decide(id);
+    } else if (id.empty()) {
+        takeServerState();
+    } else {
+        _transport.offline->resolveTransaction(id);
+    }
+}
+
+void Sync::decide(Text serverId) {
+    OfflineHandler& offline = *_transport.offline;
+    // Also when the server knows of no transaction: this names the snapshot, and finds what was played offline.
+    if (!offline.loadPersonel(/*withPlayer=*/false, _transport.connection.user())) {
+        trace("no local data: no sync needed");
+        takeServerState();
+        return;
+    }
+    const ServerTransaction* last = offline.lastTransaction();
+    if (last == nullptr && serverId.empty()) {
+        takeServerState();
+    } else if (last == nullptr) {
+        _inProgress = false;
+        _transport.requests.getUserSettings();
+    } else if (!serverId.empty() && deviceOf(serverId) != connector().gameInst().deviceId()) {
+        askHost(serverId, last->transactionId());
+    } else {
+        trace("same device and transactions left, just syncing up");
+        sync(/*useServer=*/false);
+    }
+}
+
+void Sync::askHost(Text serverId, Text clientId) {
+    trace("different device and we have local transactions");
+    const Value times = Value::Record{{"serverTime", timeOf(serverId)}, {"clientTime", timeOf(clientId)}};
+    ServerEvent(ServerEvent::SYNC_NEEDED, times).dispatchOn(_transport.events);
+}
+
+void Sync::takeServerState() {
+    _inProgress = false;
+    applyHeldPushes();
+    _transport.requests.getUserSettings();
+}
+
+void Sync::sync(bool useServer) {
+    _inProgress = false;
+    trace(fmt::format("sync called: {}", useServer));
+    if (!_transport.offline) {
+        return;
+    }
+    OfflineHandler& offline = *_transport.offline;
+    if (useServer) {
+        // The server lists only what it knows of, so what was bought offline would stay, its price refunded.
+        if (_held.items) {
+            connector().itemManager().reset();
+        }
+        // At once, so that what the player does before the user settings arrive builds on the server's state.
+        applyHeldPushes();
+        offline.clearTransactionQeue();
+        _transport.requests.getUserSettings();
+        offline.SetReady();
+        return;
+    }
+    _held = {};
+    restoreLocalState();
+    offline.clearTransactionQeue();
+    trace("we will upload the current local state to server");
+    _transport.requests.uploadClientData();
+    offline.SetReady();
+    config().setUserSettingsReceived(true);
+    ExtensionResponseEvent(ExtensionResponseEvent::USER_SETTINGS_RECEIVED).dispatchOn(_transport.events);
+}
+
+void Sync::restoreLocalState() {
+    const PlayerPtr live = players().GetMe();
+    _transport.offline->loadPersonel(/*withPlayer=*/true);
+    if (!live || !players().GetMe()) {
+        return;
+    }
+    // The snapshot's player is of an earlier session, and the server knows us by the ids of this one.
+    Value restored = players().GetMe()->serializedData();
+    restored.set("_userId", live->userId());
+    restored.set("_sfsName", live->sfsName());
+    players().SetMe(Player::getPlayerFromRawData(restored));
+    players().GetMe()->setDatabaseId(live->UID());
+}
+
+} // namespace brisvale::multiplayer

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "multiplayer/transport/TransportPart.h"
+#include "platform/gameserver/TypedObject.h"
+
+#include <optional>
+
+namespace brisvale::multiplayer {
+
+/// Settles, after each login, whose state counts: the server's, or the one that was played on this device. Until then
+/// the player's requests and the server's pushes of items and balances are held back.
+class Sync final : public TransportPart {
+public:
+    /// The server's word on what the player owns, in any part.
+    struct Holdings {
+        std::optional<gameserver::TypedArray> items;
+        std::optional<int> softCurrency;
+        std::optional<int> hardCurrency;
+    };
+
+    using TransportPart::TransportPart;
+
+    void begin();
+    bool inProgress() const { return _inProgress; }
+    void onPush(const Holdings& push);
+    /// The last transaction that the server has processed for this user; empty when there has been none.
+    void onTransactionId(Text id);
+    void sync(bool useServer);
+    /// Keeps them while the decision is still open.
+    void applyHeldPushes();
+
+private:
+    void decide(Text serverId);
+    void askHost(Text serverId, Text clientId);
+    void takeServerState();
+    void restoreLocalState();
+    void apply(const Holdings& holdings);
+
+    bool _inProgress = false;
+    Holdings _held;
+};
+
+} // namespace brisvale::multiplayer
