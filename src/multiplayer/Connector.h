@@ -46,7 +46,8 @@ public:
     static constexpr int CONNECTING = 3;
     static constexpr int CONNECTED = 4;
 
-    Connector(Platform& platform, IGame& game, IGameLogic* logic = nullptr, const std::vector<std::string>& extraSettingKeys = {},
+    Connector(Platform& platform, IGame& game, IGameLogic* logic = nullptr,
+              const std::vector<std::string>& extraSettingKeys = {},
               const std::vector<std::string>& userSettingKeys = {}, ConnectorSwitches switches = {});
     ~Connector() override;
 

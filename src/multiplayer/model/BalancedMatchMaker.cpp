@@ -1,16 +1,18 @@
 #include "multiplayer/model/BalancedMatchMaker.h"
 
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
-#include "multiplayer/model/TraceManager.h"
-#include "multiplayer/model/GameManager.h"
-#include "multiplayer/model/ServerManager.h"
-#include "multiplayer/model/ServerInterface.h"
 #include "multiplayer/model/Events.h"
+#include "multiplayer/model/GameManager.h"
+#include "multiplayer/model/PlayerManager.h"
+#include "multiplayer/model/ServerInterface.h"
+#include "multiplayer/model/ServerManager.h"
+#include "multiplayer/model/TraceManager.h"
 #include "platform/Platform.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Scheduler.h"
+
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -155,6 +157,8 @@ void BalancedMatchMaker::reset() {
     _timer.cancel();
 }
 
-void BalancedMatchMaker::trace(std::string message) const { _connector.traceManager().addTrace(std::move(message), "Matchfinder"); }
+void BalancedMatchMaker::trace(std::string message) const {
+    _connector.traceManager().addTrace(std::move(message), "Matchfinder");
+}
 
 } // namespace brisvale::multiplayer

@@ -1,14 +1,16 @@
 #include "multiplayer/model/ChatManager.h"
 
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/ServerInterface.h"
 #include "multiplayer/model/Events.h"
+#include "multiplayer/model/ServerInterface.h"
 #include "platform/Platform.h"
 #include "platform/core/Scheduler.h"
 
 namespace brisvale::multiplayer {
 
-void ChatManager::sendPublicChatMessage(const std::string& text) { _connector.serverConnector().sendPublicChatMessage(text); }
+void ChatManager::sendPublicChatMessage(const std::string& text) {
+    _connector.serverConnector().sendPublicChatMessage(text);
+}
 
 void ChatManager::sendPrivateChatMessage(const std::string& text, const std::string& targetId) {
     _connector.serverConnector().sendPrivateChatMessage(text, targetId);
@@ -25,7 +27,8 @@ void ChatManager::addPublicMessage(const std::string& text, const PlayerPtr& sen
 }
 
 void ChatManager::addPrivateMessage(const std::string& text, const PlayerPtr& sender, const PlayerPtr& target) {
-    _allMessages.push_back(_privateMessages.emplace_back(std::make_shared<PrivateMessage>(text, sender, target, now())));
+    _allMessages.push_back(
+        _privateMessages.emplace_back(std::make_shared<PrivateMessage>(text, sender, target, now())));
     ChatEvent(ChatEvent::PRIVATE_MESSAGE, _allMessages.back()).dispatchOn(*this);
 }
 
@@ -33,6 +36,8 @@ void ChatManager::announceAdminMessage(const std::string& text) {
     ChatEvent(ChatEvent::ADMIN_MESSAGE, std::make_shared<Message>(text, now())).dispatchOn(*this);
 }
 
-std::int64_t ChatManager::now() const { return _connector.platform().scheduler.epochMs(); }
+std::int64_t ChatManager::now() const {
+    return _connector.platform().scheduler.epochMs();
+}
 
 } // namespace brisvale::multiplayer

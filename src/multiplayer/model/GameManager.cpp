@@ -1,15 +1,16 @@
 #include "multiplayer/model/GameManager.h"
 
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
-#include "multiplayer/model/TraceManager.h"
+#include "multiplayer/model/BalancedMatchMaker.h"
+#include "multiplayer/model/DataError.h"
+#include "multiplayer/model/Events.h"
+#include "multiplayer/model/GameResult.h"
 #include "multiplayer/model/IGame.h"
 #include "multiplayer/model/IGameLogic.h"
+#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/ServerInterface.h"
-#include "multiplayer/model/Events.h"
-#include "multiplayer/model/DataError.h"
-#include "multiplayer/model/GameResult.h"
-#include "multiplayer/model/BalancedMatchMaker.h"
+#include "multiplayer/model/TraceManager.h"
+
 #include <fmt/core.h>
 
 namespace brisvale::multiplayer {
@@ -25,7 +26,9 @@ void GameManager::setGameLogicImplementation(IGameLogic* logic) {
     _logic = logic;
 }
 
-PlayerPtr GameManager::getOpponent() const { return _bot ? _bot : _connector.playerManager().GetMatchMakePlayer(_oppId); }
+PlayerPtr GameManager::getOpponent() const {
+    return _bot ? _bot : _connector.playerManager().GetMatchMakePlayer(_oppId);
+}
 
 void GameManager::reset(bool connecting) {
     setState(connecting ? CONNECTING : IDLE);
@@ -73,7 +76,9 @@ void GameManager::challengePlayers(const Players& players) {
     }
 }
 
-void GameManager::removeChallenges(const Players& players) { transport().removeChallenges(players); }
+void GameManager::removeChallenges(const Players& players) {
+    transport().removeChallenges(players);
+}
 
 void GameManager::acceptChallenge(const std::string& userId) {
     if (_state != INITIATING_GAME) {
@@ -123,9 +128,13 @@ void GameManager::recivedTrainingsRequest(const std::string& userId) {
     dispatch(TRAININGS_REQUEST_UPDATE);
 }
 
-void GameManager::balancedMatchFinding(int playerValue) { matchMaker().startMatchMake(playerValue); }
+void GameManager::balancedMatchFinding(int playerValue) {
+    matchMaker().startMatchMake(playerValue);
+}
 
-void GameManager::endBalancedMatchFinding() { matchMaker().stopMatchMaking(); }
+void GameManager::endBalancedMatchFinding() {
+    matchMaker().stopMatchMaking();
+}
 
 void GameManager::BotGameStart() {
     removeQuickStart();
@@ -137,7 +146,9 @@ void GameManager::BotGameStart() {
     GameEvent(GameEvent::MATCHMAKING_FAILED).dispatchOn(*this);
 }
 
-void GameManager::isEveryOneAliveInMyRooms() { transport().sendAliveCheck(); }
+void GameManager::isEveryOneAliveInMyRooms() {
+    transport().sendAliveCheck();
+}
 
 // The match
 
@@ -333,14 +344,19 @@ void GameManager::leaveSinglePlayer() {
 
 // Leagues
 
-void GameManager::setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames, BestOfStats mostWins, BestOfStats mostLosses) {
+void GameManager::setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames, BestOfStats mostWins,
+                              BestOfStats mostLosses) {
     getPvPStats().setPvPStats(total, current, std::move(mostGames), std::move(mostWins), std::move(mostLosses));
     dispatch(PVP_STATS_UPDATE);
 }
 
-void GameManager::setPvPResultStats(const std::string& league, int result) { transport().setLigaResult(league, result); }
+void GameManager::setPvPResultStats(const std::string& league, int result) {
+    transport().setLigaResult(league, result);
+}
 
-PvPStatsManager& GameManager::getPvPStats() { return _pvpStats ? *_pvpStats : _pvpStats.emplace(transport()); }
+PvPStatsManager& GameManager::getPvPStats() {
+    return _pvpStats ? *_pvpStats : _pvpStats.emplace(transport());
+}
 
 void GameManager::setActRankingList(std::vector<RankListItem> page, int fullLength) {
     rankLists().setActSelectedRankList(std::move(page), fullLength);
@@ -356,9 +372,13 @@ void GameManager::setActRanking(int position) {
     dispatch(RANK_POS_UPDATED);
 }
 
-void GameManager::updateRanking(const std::string& league, int ranking) { transport().setRanking(league, ranking); }
+void GameManager::updateRanking(const std::string& league, int ranking) {
+    transport().setRanking(league, ranking);
+}
 
-RankListItemManager& GameManager::rankLists() { return _rankLists ? *_rankLists : _rankLists.emplace(transport()); }
+RankListItemManager& GameManager::rankLists() {
+    return _rankLists ? *_rankLists : _rankLists.emplace(transport());
+}
 
 void GameManager::setState(int state) {
     _state = state;
@@ -372,12 +392,20 @@ BalancedMatchMaker& GameManager::matchMaker() {
     return *_matchMaker;
 }
 
-std::string GameManager::myId() const { return _connector.playerManager().myId(); }
+std::string GameManager::myId() const {
+    return _connector.playerManager().myId();
+}
 
-IGame& GameManager::host() const { return _connector.gameInst(); }
+IGame& GameManager::host() const {
+    return _connector.gameInst();
+}
 
-ServerInterface& GameManager::transport() const { return _connector.serverConnector(); }
+ServerInterface& GameManager::transport() const {
+    return _connector.serverConnector();
+}
 
-void GameManager::trace(std::string message) const { _connector.traceManager().addTrace(std::move(message), "GameManager"); }
+void GameManager::trace(std::string message) const {
+    _connector.traceManager().addTrace(std::move(message), "GameManager");
+}
 
 } // namespace brisvale::multiplayer

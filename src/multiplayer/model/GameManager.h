@@ -82,7 +82,8 @@ public:
     // Leagues
 
     void requestPvPStats(const std::string& league) { getPvPStats().requestActValues(league); }
-    void setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames, BestOfStats mostWins, BestOfStats mostLosses);
+    void setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames, BestOfStats mostWins,
+                     BestOfStats mostLosses);
     void setPvPResultStats(const std::string& league, int result);
     PvPStatsManager& getPvPStats();
     void setActRankingList(std::vector<RankListItem> page, int fullLength);

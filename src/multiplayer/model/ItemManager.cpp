@@ -1,11 +1,13 @@
 #include "multiplayer/model/ItemManager.h"
 
-#include "platform/gameserver/Wire.h"
 #include "multiplayer/Connector.h"
+#include "multiplayer/model/Events.h"
 #include "multiplayer/model/IGame.h"
 #include "multiplayer/model/ServerInterface.h"
-#include "multiplayer/model/Events.h"
+#include "platform/gameserver/Wire.h"
+
 #include <fmt/core.h>
+
 #include <algorithm>
 
 namespace brisvale::multiplayer {
@@ -19,9 +21,13 @@ auto* findBy(Items& items, const Wanted& wanted, Field field) {
 
 } // namespace
 
-const ShopItem* ItemManager::getShopItemById(int id) const { return findBy(_shopItems, id, &ShopItem::id); }
+const ShopItem* ItemManager::getShopItemById(int id) const {
+    return findBy(_shopItems, id, &ShopItem::id);
+}
 
-const ShopItem* ItemManager::getShopItemByName(std::string_view name) const { return findBy(_shopItems, name, &ShopItem::name); }
+const ShopItem* ItemManager::getShopItemByName(std::string_view name) const {
+    return findBy(_shopItems, name, &ShopItem::name);
+}
 
 std::vector<ShopItem> ItemManager::getShopItemsByType(std::string_view type) const {
     std::vector<ShopItem> items = _shopItems;
@@ -29,18 +35,25 @@ std::vector<ShopItem> ItemManager::getShopItemsByType(std::string_view type) con
     return items;
 }
 
-const UserItem* ItemManager::getUserItemById(int id) const { return findBy(_userItems, id, &UserItem::id); }
+const UserItem* ItemManager::getUserItemById(int id) const {
+    return findBy(_userItems, id, &UserItem::id);
+}
 
 void ItemManager::buyCurrencyItem(int itemId, int amount, bool hard) {
     _connector.serverConnector().buyCurrencyItem(itemId, amount, hard);
     const ShopItem* item = getShopItemById(itemId);
     const std::string name = item != nullptr ? item->name() : std::to_string(itemId);
-    _connector.gameInst().trackFromAPI(hard ? "Spent_Gems" : "Spent_Gold", Value::Record{{"item", fmt::format("{}#{}", name, amount)}});
+    _connector.gameInst().trackFromAPI(hard ? "Spent_Gems" : "Spent_Gold",
+                                       Value::Record{{"item", fmt::format("{}#{}", name, amount)}});
 }
 
-void ItemManager::grantSoftCurrency(int amount) { _connector.serverConnector().grantCurrency(amount, /*hard=*/false); }
+void ItemManager::grantSoftCurrency(int amount) {
+    _connector.serverConnector().grantCurrency(amount, /*hard=*/false);
+}
 
-void ItemManager::grantHardCurrency(int amount) { _connector.serverConnector().grantCurrency(amount, /*hard=*/true); }
+void ItemManager::grantHardCurrency(int amount) {
+    _connector.serverConnector().grantCurrency(amount, /*hard=*/true);
+}
 
 Value ItemManager::serializedShopItems() const {
     Value::List items;

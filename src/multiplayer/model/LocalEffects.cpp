@@ -1,14 +1,16 @@
 #include "multiplayer/model/LocalEffects.h"
 
-#include "multiplayer/model/ServerTransaction.h"
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
-#include "multiplayer/model/TraceManager.h"
 #include "multiplayer/model/ConfigManager.h"
-#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/Events.h"
+#include "multiplayer/model/ItemManager.h"
+#include "multiplayer/model/PlayerManager.h"
+#include "multiplayer/model/ServerTransaction.h"
+#include "multiplayer/model/TraceManager.h"
 #include "platform/core/Numbers.h"
+
 #include <fmt/core.h>
+
 #include <utility>
 
 namespace brisvale::multiplayer {
@@ -16,11 +18,17 @@ namespace {
 
 using gameserver::TypedObject;
 
-void trace(Connector& connector, std::string message) { connector.traceManager().addTrace(std::move(message), "OfflineHandler"); }
+void trace(Connector& connector, std::string message) {
+    connector.traceManager().addTrace(std::move(message), "OfflineHandler");
+}
 
-const char* currencyName(bool hard) { return hard ? "gems" : "gold"; }
+const char* currencyName(bool hard) {
+    return hard ? "gems" : "gold";
+}
 
-int balance(const ItemManager& items, bool hard) { return hard ? items.hardCurrency() : items.softCurrency(); }
+int balance(const ItemManager& items, bool hard) {
+    return hard ? items.hardCurrency() : items.softCurrency();
+}
 
 void setBalance(ItemManager& items, bool hard, int value) {
     if (hard) {
@@ -51,7 +59,8 @@ bool tryToBuy(Connector& connector, int id, int amount, bool hard) {
 void buy(Connector& connector, const TypedObject& params) {
     const int id = params.getInt("itemId");
     const bool bought = tryToBuy(connector, id, params.getInt("amount"), params.getBool("hard"));
-    ShopEvent(bought ? ShopEvent::TRANSACTION_SUCCESSFUL : ShopEvent::ERROR, Value::Record{{"itemId", id}}).dispatchOn(connector.itemManager());
+    ShopEvent(bought ? ShopEvent::TRANSACTION_SUCCESSFUL : ShopEvent::ERROR, Value::Record{{"itemId", id}})
+        .dispatchOn(connector.itemManager());
 }
 
 void grantCurrency(Connector& connector, int amount, bool hard) {

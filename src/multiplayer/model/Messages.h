@@ -10,7 +10,8 @@ namespace brisvale::multiplayer {
 /// A line of chat. One of no further kind is an administrator's.
 class Message {
 public:
-    Message(std::string message, std::int64_t epochMs) : _message(std::move(message)), _timestamp(static_cast<std::uint32_t>(epochMs)) {}
+    Message(std::string message, std::int64_t epochMs)
+        : _message(std::move(message)), _timestamp(static_cast<std::uint32_t>(epochMs)) {}
     virtual ~Message() = default;
 
     const std::string& message() const { return _message; }

@@ -1,22 +1,24 @@
 #include "multiplayer/model/OfflineHandler.h"
 
+#include "multiplayer/Connector.h"
+#include "multiplayer/model/ConfigManager.h"
+#include "multiplayer/model/Events.h"
+#include "multiplayer/model/IGame.h"
+#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/LocalEffects.h"
+#include "multiplayer/model/PlayerManager.h"
+#include "multiplayer/model/ServerInterface.h"
+#include "multiplayer/model/TraceManager.h"
+#include "platform/Platform.h"
 #include "platform/core/Digests.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
 #include "platform/gameserver/GameData.h"
 #include "platform/gameserver/Wire.h"
 #include "platform/storage/Storage.h"
-#include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
-#include "multiplayer/model/TraceManager.h"
-#include "multiplayer/model/ConfigManager.h"
-#include "multiplayer/model/ItemManager.h"
-#include "multiplayer/model/IGame.h"
-#include "multiplayer/model/ServerInterface.h"
-#include "multiplayer/model/Events.h"
-#include "platform/Platform.h"
-#include "platform/core/Scheduler.h"
-#include "platform/core/Log.h"
+
 #include <fmt/core.h>
+
 #include <algorithm>
 
 namespace brisvale::multiplayer {
@@ -25,7 +27,9 @@ namespace {
 constexpr const char* GAME_DATA_STORE = "hw_snapshot";
 constexpr const char* SNAPSHOT_KEY = "snapShot";
 
-Value toRecord(const ConfigManager::Map& settings) { return Value::Record(settings.begin(), settings.end()); }
+Value toRecord(const ConfigManager::Map& settings) {
+    return Value::Record(settings.begin(), settings.end());
+}
 
 ConfigManager::Map toMap(const Value& record) {
     ConfigManager::Map settings;
@@ -39,13 +43,15 @@ ConfigManager::Map toMap(const Value& record) {
 
 template <typename Read>
 bool allReadable(const Value& list, Read read) {
-    return list.isList() && std::ranges::all_of(list.asList(), [&](const Value& entry) { return read(entry.asBytes()).has_value(); });
+    return list.isList() &&
+           std::ranges::all_of(list.asList(), [&](const Value& entry) { return read(entry.asBytes()).has_value(); });
 }
 
 bool isPersonalSnapshot(const Value& snapshot) {
     const Value& owned = snapshot["userItems"];
     return allReadable(snapshot["transactions"], ServerTransaction::fromBytes) && snapshot["settings"].isRecord() &&
-           snapshot["player"].isRecord() && owned["userItems"].isList() && owned["softCurrency"].isNumber() && owned["hardCurrency"].isNumber();
+           snapshot["player"].isRecord() && owned["userItems"].isList() && owned["softCurrency"].isNumber() &&
+           owned["hardCurrency"].isNumber();
 }
 
 bool isGameDataSnapshot(const Value& snapshot) {
@@ -118,7 +124,8 @@ bool OfflineHandler::loadPersonel(bool withPlayer, const SocialUser& user) {
         _connector.configManager().setSerializedUserSettings(toMap(snapshot["settings"]));
     }
     if (withPlayer) {
-        _connector.playerManager().SetMe(found ? Player::getPlayerFromRawData(snapshot["player"]) : Player::createNewOfflinePlayer(_user));
+        _connector.playerManager().SetMe(found ? Player::getPlayerFromRawData(snapshot["player"])
+                                               : Player::createNewOfflinePlayer(_user));
         _connector.itemManager().setSerializedUserItems(snapshot["userItems"]);
     }
     savePersonel();
@@ -139,12 +146,13 @@ void OfflineHandler::savePersonel() {
         transactions.emplace_back(Value::Bytes{transaction.serializedData()});
     }
     const std::string store = personalStore();
-    _connector.platform().storage.store(store).save(SNAPSHOT_KEY, Value::Record{
-        {"transactions", transactions},
-        {"settings", toRecord(_connector.configManager().serializedUserSettings())},
-        {"player", me->serializedData()},
-        {"userItems", _connector.itemManager().serializedUserItems()},
-    });
+    _connector.platform().storage.store(store).save(
+        SNAPSHOT_KEY, Value::Record{
+                          {"transactions", transactions},
+                          {"settings", toRecord(_connector.configManager().serializedUserSettings())},
+                          {"player", me->serializedData()},
+                          {"userItems", _connector.itemManager().serializedUserItems()},
+                      });
     trace("saving snapshot: " + store);
 }
 
@@ -185,7 +193,9 @@ void OfflineHandler::reset() {
     _safeToSave = false;
 }
 
-std::string OfflineHandler::personalStore() const { return "hw_snapshot_" + _user["id"].asText(); }
+std::string OfflineHandler::personalStore() const {
+    return "hw_snapshot_" + _user["id"].asText();
+}
 
 Value OfflineHandler::readSnapshot(const std::string& storeName, bool (*isSound)(const Value&)) {
     Platform& platform = _connector.platform();
@@ -194,12 +204,15 @@ Value OfflineHandler::readSnapshot(const std::string& storeName, bool (*isSound)
         return store.get(SNAPSHOT_KEY);
     }
     log::warning("the snapshot {} is damaged, and is kept aside in {}", storeName, DAMAGED_STORE);
-    platform.storage.store(DAMAGED_STORE).save(fmt::format("{}@{}", storeName, platform.scheduler.epochMs()), store.content());
+    platform.storage.store(DAMAGED_STORE)
+        .save(fmt::format("{}@{}", storeName, platform.scheduler.epochMs()), store.content());
     store.clear();
     store.flush();
     return {};
 }
 
-void OfflineHandler::trace(std::string message) const { _connector.traceManager().addTrace(std::move(message), "OfflineHandler"); }
+void OfflineHandler::trace(std::string message) const {
+    _connector.traceManager().addTrace(std::move(message), "OfflineHandler");
+}
 
 } // namespace brisvale::multiplayer

@@ -1,13 +1,14 @@
 #include "multiplayer/model/PlayerManager.h"
 
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/ServerManager.h"
-#include "multiplayer/model/ServerInterface.h"
 #include "multiplayer/model/Events.h"
+#include "multiplayer/model/ServerInterface.h"
+#include "multiplayer/model/ServerManager.h"
 #include "platform/core/Log.h"
+
 #include <algorithm>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 
 namespace brisvale::multiplayer {
 
@@ -36,26 +37,33 @@ Players PlayerManager::othersThat(bool (Player::*test)() const) const {
     return players;
 }
 
-PlayerPtr PlayerManager::GetPlayerById(std::string_view userId) const { return find(&Player::userId, userId); }
+PlayerPtr PlayerManager::GetPlayerById(std::string_view userId) const {
+    return find(&Player::userId, userId);
+}
 
 PlayerPtr PlayerManager::GetPlayerByName(std::string_view displayName) const {
     return _me ? find(&Player::displayName, displayName) : nullptr;
 }
 
-PlayerPtr PlayerManager::GetPlayerBySFSName(std::string_view loginName) const { return find(&Player::sfsName, loginName); }
+PlayerPtr PlayerManager::GetPlayerBySFSName(std::string_view loginName) const {
+    return find(&Player::sfsName, loginName);
+}
 
 PlayerPtr PlayerManager::GetMatchMakePlayer(const std::string& userId) const {
     return _connector.serverConnector().getPlayerBySFSId(userId);
 }
 
-Players PlayerManager::GetChallengingPlayers() const { return othersThat(&Player::isChallenging); }
+Players PlayerManager::GetChallengingPlayers() const {
+    return othersThat(&Player::isChallenging);
+}
 
 void PlayerManager::SetMe(PlayerPtr player) {
     _me = std::move(player);
     _followMe.cancel();
     if (_me) {
         _followMe += _me->levelRose.connect([this] { PlayerEvent(PlayerEvent::LEVEL_UP).dispatchOn(*this); });
-        _followMe += _me->gameVariablesSet.connect([this](const GameObject& variables) { _connector.serverConnector().setGameVariables(variables); });
+        _followMe += _me->gameVariablesSet.connect(
+            [this](const GameObject& variables) { _connector.serverConnector().setGameVariables(variables); });
     }
 }
 
@@ -102,7 +110,8 @@ void PlayerManager::removePlayer(std::string_view userId) {
 
 void PlayerManager::setMatchMakePlayerList(Players players) {
     const std::int64_t ownValue = _me ? _me->playerValue() : -1;
-    std::ranges::stable_sort(players, {}, [&](const PlayerPtr& player) { return std::abs(player->playerValue() - ownValue); });
+    std::ranges::stable_sort(players, {},
+                             [&](const PlayerPtr& player) { return std::abs(player->playerValue() - ownValue); });
     for (const PlayerPtr& player : players) {
         log::debug("{}: {}", player->displayName(), player->playerValue());
     }
@@ -123,7 +132,9 @@ void PlayerManager::challengePlayerForTraining(const std::string& userId) {
     }
 }
 
-Players PlayerManager::getChallengedTrainingsPlayer() const { return othersThat(&Player::isAskedTraining); }
+Players PlayerManager::getChallengedTrainingsPlayer() const {
+    return othersThat(&Player::isAskedTraining);
+}
 
 Players PlayerManager::getTrainingRequests() {
     for (const PlayerPtr& player : listed()) {

@@ -4,9 +4,12 @@
 
 namespace brisvale::multiplayer {
 
-void PvPStatsManager::requestActValues(const std::string& league) { _transport.requestLigaStats(league); }
+void PvPStatsManager::requestActValues(const std::string& league) {
+    _transport.requestLigaStats(league);
+}
 
-void PvPStatsManager::setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames, BestOfStats mostWins, BestOfStats mostLosses) {
+void PvPStatsManager::setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames,
+                                  BestOfStats mostWins, BestOfStats mostLosses) {
     _total = total;
     _current = current;
     _maxGamePlays = std::move(mostGames);

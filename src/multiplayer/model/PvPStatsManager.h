@@ -28,7 +28,8 @@ public:
     explicit PvPStatsManager(ServerInterface& transport) : _transport(transport) {}
 
     void requestActValues(const std::string& league);
-    void setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames, BestOfStats mostWins, BestOfStats mostLosses);
+    void setPvPStats(GamePlayStats total, GamePlayStats current, BestOfStats mostGames, BestOfStats mostWins,
+                     BestOfStats mostLosses);
 
     const std::optional<GamePlayStats>& total() const { return _total; }
     const std::optional<GamePlayStats>& current() const { return _current; }

@@ -15,7 +15,9 @@ void RankListItemManager::requestActRankList(const std::string& league, int page
     _transport.getRankingTable(league, pageSize, start);
 }
 
-void RankListItemManager::requestActRanking(const std::string& league) { _transport.getRanking(league); }
+void RankListItemManager::requestActRanking(const std::string& league) {
+    _transport.getRanking(league);
+}
 
 int RankListItemManager::getTotalRankLength(const std::string& key) const {
     const auto found = _lengths.find(key);

@@ -1,12 +1,13 @@
 #include "multiplayer/model/ServerManager.h"
 
 #include "multiplayer/Connector.h"
+#include "multiplayer/model/Events.h"
 #include "multiplayer/model/GameManager.h"
 #include "multiplayer/model/IGame.h"
 #include "multiplayer/model/ServerInterface.h"
-#include "multiplayer/model/Events.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
+
 #include <algorithm>
 
 namespace brisvale::multiplayer {
@@ -31,7 +32,9 @@ void ServerManager::changeServer(const std::string& lobby) {
     _connector.serverConnector().changeServer(lobby);
 }
 
-void ServerManager::joinServer(const std::string& room) { _connector.serverConnector().joinServer(room); }
+void ServerManager::joinServer(const std::string& room) {
+    _connector.serverConnector().joinServer(room);
+}
 
 ServerPtr ServerManager::getServerbyId(std::string_view name) const {
     const auto found = std::ranges::find(_servers, name, &Server::name);
@@ -58,11 +61,17 @@ void ServerManager::setMatchMakeRoomID(std::string name) {
     ServerEvent(ServerEvent::MATCHMAKEROOMID_UPDATE).dispatchOn(*this);
 }
 
-void ServerManager::propagateJoinMatchMakingRoom() { ServerEvent(ServerEvent::MATCHMAKEROOM_JOINED).dispatchOn(*this); }
+void ServerManager::propagateJoinMatchMakingRoom() {
+    ServerEvent(ServerEvent::MATCHMAKEROOM_JOINED).dispatchOn(*this);
+}
 
-void ServerManager::propagateLeftMatchMakingRoom() { ServerEvent(ServerEvent::MATCHMAKEROOM_LEFT).dispatchOn(*this); }
+void ServerManager::propagateLeftMatchMakingRoom() {
+    ServerEvent(ServerEvent::MATCHMAKEROOM_LEFT).dispatchOn(*this);
+}
 
-void ServerManager::leaveMatchMakerRoom() { _connector.serverConnector().leaveMatchMaking(); }
+void ServerManager::leaveMatchMakerRoom() {
+    _connector.serverConnector().leaveMatchMaking();
+}
 
 void ServerManager::setServerList(std::vector<ServerPtr> servers) {
     _servers = std::move(servers);
@@ -84,7 +93,8 @@ std::optional<std::string> ServerManager::getQuickStartServer() const {
     std::optional<std::string> emptiest;
     double lowestFill = 1;
     for (const ServerPtr& server : _servers) {
-        const double fill = server->maxUsers() > 0 ? static_cast<double>(server->currentUsers()) / server->maxUsers() : 1;
+        const double fill =
+            server->maxUsers() > 0 ? static_cast<double>(server->currentUsers()) / server->maxUsers() : 1;
         if (fill < QUICK_START_FILL) {
             return server->name();
         }

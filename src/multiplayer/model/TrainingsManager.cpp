@@ -1,8 +1,8 @@
 #include "multiplayer/model/TrainingsManager.h"
 
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/GameManager.h"
+#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/ServerInterface.h"
 #include "platform/core/Log.h"
 
@@ -38,8 +38,12 @@ void TrainingsManager::setAcceptTraining(bool /*accept*/) {
     _connector.playerManager().removeTrainingsRequest(_acceptedId);
 }
 
-void TrainingsManager::recivedTrainingsRequest(const std::string& userId) { _connector.playerManager().setTrainingsRequest(userId); }
+void TrainingsManager::recivedTrainingsRequest(const std::string& userId) {
+    _connector.playerManager().setTrainingsRequest(userId);
+}
 
-Players TrainingsManager::getTrainingsRequests() { return _connector.playerManager().getTrainingRequests(); }
+Players TrainingsManager::getTrainingsRequests() {
+    return _connector.playerManager().getTrainingRequests();
+}
 
 } // namespace brisvale::multiplayer

@@ -1,11 +1,12 @@
 #include "multiplayer/transport/BuddyList.h"
 
-#include "platform/gameserver/Session.h"
 #include "multiplayer/Connector.h"
 #include "multiplayer/model/BuddyManager.h"
 #include "multiplayer/model/ServerManager.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
+
 #include <algorithm>
 
 namespace brisvale::multiplayer {
@@ -87,7 +88,9 @@ void BuddyList::publish() {
     const auto points = self->variables.findObject("points");
     const auto statistic = self->variables.findObject("statistic");
     if (profile && points && statistic) {
-        send(request::setBuddyVariables({{"$profile", *profile}, {"$points", *points}, {"$statistics", *statistic},
+        send(request::setBuddyVariables({{"$profile", *profile},
+                                         {"$points", *points},
+                                         {"$statistics", *statistic},
                                          {"$status", statusIn(connector().serverManager().currentServer())}}));
     }
 }

@@ -1,13 +1,13 @@
 #include "multiplayer/transport/Chat.h"
 
-#include "platform/gameserver/Session.h"
 #include "multiplayer/Connector.h"
 #include "multiplayer/model/ChatManager.h"
-#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/DataTools.h"
+#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/core/Numbers.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
 
 namespace brisvale::multiplayer {
 

@@ -1,23 +1,25 @@
 #include "multiplayer/transport/Connection.h"
 
-#include "platform/core/Settings.h"
-#include "platform/device/PageBridge.h"
-#include "platform/net/Url.h"
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/ConfigManager.h"
-#include "multiplayer/model/ItemManager.h"
-#include "multiplayer/model/Events.h"
 #include "multiplayer/model/DataTools.h"
+#include "multiplayer/model/Events.h"
+#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/OfflineHandler.h"
+#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/Platform.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Settings.h"
+#include "platform/device/PageBridge.h"
 #include "platform/gameserver/Client.h"
-#include "platform/gameserver/Session.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
+#include "platform/net/Url.h"
+
 #include <fmt/core.h>
+
 #include <utility>
 
 namespace brisvale::multiplayer {
@@ -39,10 +41,14 @@ std::string currencyOf(const SocialUser& user) {
 } // namespace
 
 Connection::Connection(Transport& transport)
-    : TransportPart(transport), _client(std::make_shared<gameserver::Client>(connector().platform())),
-      _status(Connector::WAITING_FOR_CONNECTION_REQUEST), _lastStatus(_status) {}
+    : TransportPart(transport),
+      _client(std::make_shared<gameserver::Client>(connector().platform())),
+      _status(Connector::WAITING_FOR_CONNECTION_REQUEST),
+      _lastStatus(_status) {}
 
-void Connection::setStatus(int status) { _lastStatus = std::exchange(_status, status); }
+void Connection::setStatus(int status) {
+    _lastStatus = std::exchange(_status, status);
+}
 
 void Connection::connect(SocialUser user) {
     if (!isSameUser(user, _user)) {
@@ -124,19 +130,30 @@ void Connection::onOpened() {
     systemMessage("Connected");
     _transport.replies.expectFirstSettings();
     const std::string& zone = _client->config().zone;
-    send(_user.isNull() ? gameserver::request::login(zone) : gameserver::request::login(zone, _user["name"].asText(), "", loginParams()));
+    send(_user.isNull() ? gameserver::request::login(zone)
+                        : gameserver::request::login(zone, _user["name"].asText(), "", loginParams()));
 }
 
 gameserver::TypedObject Connection::loginParams() const {
     const auto text = [this](std::string_view key) { return _user[key].asText(); };
     std::string picture = text("picture");
     if (_user["picture"].isNull()) {
-        picture = fmt::format("{}/{}/picture?width=90&height=90", connector().platform().settings.text("multiplayer.pictureHost"), urlEncode(text("id")));
+        picture = fmt::format("{}/{}/picture?width=90&height=90",
+                              connector().platform().settings.text("multiplayer.pictureHost"), urlEncode(text("id")));
     }
     return {
-        {"socialid", text("id")}, {"socialorigin", text("socialOrigin")}, {"name", text("name")}, {"gender", text("gender")},
-        {"email", text("email")}, {"birthday", text("birthday")}, {"firstname", text("first_name")}, {"lastname", text("last_name")},
-        {"locale", text("locale")}, {"link", text("link")}, {"picture", picture}, {"currency", currencyOf(_user)},
+        {"socialid", text("id")},
+        {"socialorigin", text("socialOrigin")},
+        {"name", text("name")},
+        {"gender", text("gender")},
+        {"email", text("email")},
+        {"birthday", text("birthday")},
+        {"firstname", text("first_name")},
+        {"lastname", text("last_name")},
+        {"locale", text("locale")},
+        {"link", text("link")},
+        {"picture", picture},
+        {"currency", currencyOf(_user)},
     };
 }
 

@@ -1,20 +1,22 @@
 #include "multiplayer/transport/ExtensionReplies.h"
 
-#include "multiplayer/transport/Version.h"
-#include "platform/core/Random.h"
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/GameManager.h"
-#include "multiplayer/model/ConfigManager.h"
-#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/CashItemManager.h"
+#include "multiplayer/model/ConfigManager.h"
 #include "multiplayer/model/EnergyManager.h"
-#include "multiplayer/model/IGame.h"
 #include "multiplayer/model/Events.h"
+#include "multiplayer/model/GameManager.h"
+#include "multiplayer/model/IGame.h"
+#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/OfflineHandler.h"
 #include "multiplayer/transport/Transport.h"
+#include "multiplayer/transport/Version.h"
 #include "platform/Platform.h"
+#include "platform/core/Random.h"
 #include "platform/gameserver/Session.h"
+
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -59,7 +61,9 @@ GamePlayStats playStats(const TypedObject& stats) {
     return {stats.getInt("gameplays"), stats.getInt("won"), stats.getInt("lost"), stats.getInt("draw")};
 }
 
-BestOfStats bestOf(const TypedObject& stats) { return {stats.getText("liga"), stats.getInt("value")}; }
+BestOfStats bestOf(const TypedObject& stats) {
+    return {stats.getText("liga"), stats.getInt("value")};
+}
 
 } // namespace
 
@@ -114,7 +118,9 @@ bool ExtensionReplies::hasObjects(Params params, std::initializer_list<std::stri
     return missing == keys.end();
 }
 
-void ExtensionReplies::onPong(Params /*params*/) { _transport.keepAlive.onPong(); }
+void ExtensionReplies::onPong(Params /*params*/) {
+    _transport.keepAlive.onPong();
+}
 
 void ExtensionReplies::onRoomExtension(Params params) {
     const gameserver::RoomExtension extension{params.getText("extension.id"), params.getText("extension.class")};
@@ -132,9 +138,11 @@ void ExtensionReplies::onGameSettings(Params params) {
         }
     }
     if (settings.containsKey("singlePlayerExtensionId") && settings.containsKey("singlePlayerExtensionClass")) {
-        _transport.rooms.setSinglePlayerExtension({settings.getSetting("singlePlayerExtensionId"), settings.getSetting("singlePlayerExtensionClass")});
+        _transport.rooms.setSinglePlayerExtension(
+            {settings.getSetting("singlePlayerExtensionId"), settings.getSetting("singlePlayerExtensionClass")});
     }
-    if (!settings.containsKey("requiredGameVersion") || meetsVersion(connector().gameInst().getVersionString(), settings.getSetting("requiredGameVersion"))) {
+    if (!settings.containsKey("requiredGameVersion") ||
+        meetsVersion(connector().gameInst().getVersionString(), settings.getSetting("requiredGameVersion"))) {
         acceptGameSettings();
     } else {
         trace("version not matching requirements");
@@ -196,7 +204,9 @@ void ExtensionReplies::onUserSettingSaved(Params params) {
     }
 }
 
-void ExtensionReplies::onZoneReloaded(Params /*params*/) { _transport.requests.getGameSettings(); }
+void ExtensionReplies::onZoneReloaded(Params /*params*/) {
+    _transport.requests.getGameSettings();
+}
 
 // Shop, balances and energy
 
@@ -211,7 +221,9 @@ void ExtensionReplies::onCashItems(Params params) {
     connector().cashItemManager().setCashItems(std::move(items));
 }
 
-void ExtensionReplies::onPaymentWall(Params params) { connector().cashItemManager().setPaymentSettings(params); }
+void ExtensionReplies::onPaymentWall(Params params) {
+    connector().cashItemManager().setPaymentSettings(params);
+}
 
 void ExtensionReplies::onShopItems(Params params) {
     if (!hasArray(params, "shopItems")) {
@@ -230,7 +242,8 @@ void ExtensionReplies::onBought(Params params) {
     if (_repeatedBuyCount > 0) {
         --_repeatedBuyCount;
     } else if (const int result = params.getInt("result"); result == PURCHASE_SUCCEEDED) {
-        ShopEvent(ShopEvent::TRANSACTION_SUCCESSFUL, Value::Record{{"itemId", params.getInt("itemId")}}).dispatchOn(connector().itemManager());
+        ShopEvent(ShopEvent::TRANSACTION_SUCCESSFUL, Value::Record{{"itemId", params.getInt("itemId")}})
+            .dispatchOn(connector().itemManager());
     } else {
         ShopEvent(ShopEvent::ERROR, Value::Record{{"errorCode", result}}).dispatchOn(connector().itemManager());
     }
@@ -242,11 +255,17 @@ void ExtensionReplies::onItems(Params params) {
     }
 }
 
-void ExtensionReplies::onSoftCurrency(Params params) { _transport.sync.onPush({.softCurrency = params.getInt("value")}); }
+void ExtensionReplies::onSoftCurrency(Params params) {
+    _transport.sync.onPush({.softCurrency = params.getInt("value")});
+}
 
-void ExtensionReplies::onHardCurrency(Params params) { _transport.sync.onPush({.hardCurrency = params.getInt("value")}); }
+void ExtensionReplies::onHardCurrency(Params params) {
+    _transport.sync.onPush({.hardCurrency = params.getInt("value")});
+}
 
-void ExtensionReplies::onTransactionId(Params params) { _transport.sync.onTransactionId(params.getText("id")); }
+void ExtensionReplies::onTransactionId(Params params) {
+    _transport.sync.onTransactionId(params.getText("id"));
+}
 
 void ExtensionReplies::onEnergy(Params params) {
     EnergyData& energy = connector().energyManager().energyData();
@@ -257,12 +276,15 @@ void ExtensionReplies::onEnergy(Params params) {
 }
 
 void ExtensionReplies::onDailyBonusStatus(Params params) {
-    const Value status = Value::Record{{"active", params.getBool("active")}, {"timeToNext", params.getLong("timeToNext")}};
+    const Value status =
+        Value::Record{{"active", params.getBool("active")}, {"timeToNext", params.getLong("timeToNext")}};
     Response(Response::DAILY_BONUS_STATUS_RECEIVED, withActiveFriends(status, params)).dispatchOn(_transport.events);
 }
 
 void ExtensionReplies::onDailyBonusClaimed(Params params) {
-    const Value claim = Value::Record{{"success", params.getBool("success")}, {"amount", params.getInt("amount")}, {"energy", params.getInt("energy")}};
+    const Value claim = Value::Record{{"success", params.getBool("success")},
+                                      {"amount", params.getInt("amount")},
+                                      {"energy", params.getInt("energy")}};
     Response(Response::CLAIM_DAILY_BONUS_RESPONSE, withActiveFriends(claim, params)).dispatchOn(_transport.events);
 }
 
@@ -292,8 +314,12 @@ void ExtensionReplies::onRankingTable(Params params) {
             return;
         }
         const TypedObject& user = row.getObject("user");
-        page.push_back({.position = row.getInt("position"), .displayName = user.getText("displayname"), .ranking = row.getInt("ranking"),
-                        .avatarUrl = user.getText("avatar"), .liga = row.getText("liga"), .socialId = user.getText("socialid"),
+        page.push_back({.position = row.getInt("position"),
+                        .displayName = user.getText("displayname"),
+                        .ranking = row.getInt("ranking"),
+                        .avatarUrl = user.getText("avatar"),
+                        .liga = row.getText("liga"),
+                        .socialId = user.getText("socialid"),
                         .socialOrigin = user.getText("socialorigin")});
     }
     game().setActRankingList(std::move(page), params.getInt("length"));
@@ -301,8 +327,9 @@ void ExtensionReplies::onRankingTable(Params params) {
 
 void ExtensionReplies::onLeagueStatistics(Params params) {
     if (hasObjects(params, {"total", "current", "maxgameplays", "maxwon", "maxlost"})) {
-        game().setPvPStats(playStats(params.getObject("total")), playStats(params.getObject("current")), bestOf(params.getObject("maxgameplays")),
-                           bestOf(params.getObject("maxwon")), bestOf(params.getObject("maxlost")));
+        game().setPvPStats(playStats(params.getObject("total")), playStats(params.getObject("current")),
+                           bestOf(params.getObject("maxgameplays")), bestOf(params.getObject("maxwon")),
+                           bestOf(params.getObject("maxlost")));
     }
 }
 

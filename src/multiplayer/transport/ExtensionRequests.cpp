@@ -2,14 +2,16 @@
 
 #include "multiplayer/Connector.h"
 #include "multiplayer/model/ConfigManager.h"
-#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/IGame.h"
+#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/OfflineHandler.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/Platform.h"
 #include "platform/core/Scheduler.h"
 #include "platform/gameserver/Requests.h"
+
 #include <fmt/core.h>
+
 #include <utility>
 
 namespace brisvale::multiplayer {
@@ -21,7 +23,8 @@ void ExtensionRequests::plain(std::string_view command, TypedObject params) {
 }
 
 void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObject params) {
-    params.put("transactionId", fmt::format("{}@{}", connector().platform().scheduler.epochMs(), connector().gameInst().deviceId()));
+    params.put("transactionId",
+               fmt::format("{}@{}", connector().platform().scheduler.epochMs(), connector().gameInst().deviceId()));
     if (_transport.sync.inProgress()) {
         trace("we are not allowed to send manipulating requests because sync is not done");
     } else {
@@ -32,30 +35,46 @@ void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObje
     }
 }
 
-void ExtensionRequests::getCashItems() { plain("getCashItems"); }
+void ExtensionRequests::getCashItems() {
+    plain("getCashItems");
+}
 
-void ExtensionRequests::getCurrencyItems() { plain("getShopItems"); }
+void ExtensionRequests::getCurrencyItems() {
+    plain("getShopItems");
+}
 
-void ExtensionRequests::getGameSettings() { plain("getGameSettings", {{"requestedSettings", config().settingKeys()}}); }
+void ExtensionRequests::getGameSettings() {
+    plain("getGameSettings", {{"requestedSettings", config().settingKeys()}});
+}
 
 void ExtensionRequests::getUserSettings() {
     config().setUserSettingsReceived(false);
     plain("getUserSettings", {{"requestedSettings", config().userSettingKeys()}});
 }
 
-void ExtensionRequests::getDailyBonusStatus() { plain("dailyBonusStatus"); }
+void ExtensionRequests::getDailyBonusStatus() {
+    plain("dailyBonusStatus");
+}
 
-void ExtensionRequests::getUserData(Texts socialIds) { plain("getUserData", {{"socialIds", socialIds}}); }
+void ExtensionRequests::getUserData(Texts socialIds) {
+    plain("getUserData", {{"socialIds", socialIds}});
+}
 
 void ExtensionRequests::getRankingTable(Text league, int pageSize, int start) {
     plain("getRankingTable", {{"liga", league}, {"pageSize", pageSize}, {"start", start}});
 }
 
-void ExtensionRequests::setRanking(Text league, int ranking) { plain("setRanking", {{"liga", league}, {"ranking", ranking}}); }
+void ExtensionRequests::setRanking(Text league, int ranking) {
+    plain("setRanking", {{"liga", league}, {"ranking", ranking}});
+}
 
-void ExtensionRequests::requestLigaStats(Text league) { plain("getLigaStatistic", {{"liga", league}}); }
+void ExtensionRequests::requestLigaStats(Text league) {
+    plain("getLigaStatistic", {{"liga", league}});
+}
 
-void ExtensionRequests::setLigaResult(Text league, int result) { plain("setLigaResult", {{"liga", league}, {"result", result}}); }
+void ExtensionRequests::setLigaResult(Text league, int result) {
+    plain("setLigaResult", {{"liga", league}, {"result", result}});
+}
 
 void ExtensionRequests::registerPushNotifications(Text deviceType, Text deviceId, Text language) {
     plain("registerPushDevice", {{"deviceType", deviceType}, {"deviceId", deviceId}, {"language", language}});
@@ -69,14 +88,19 @@ void ExtensionRequests::preparePushNotification(Text message, const std::vector<
     plain("sendPushNotification", {{"pushmessage", message}, {"time", time}, {"pushparameter", rows}});
 }
 
-void ExtensionRequests::getPaymentURL(Text clientType) { plain("paymentwall", {{"client", clientType}}); }
+void ExtensionRequests::getPaymentURL(Text clientType) {
+    plain("paymentwall", {{"client", clientType}});
+}
 
 void ExtensionRequests::accountTransfer(const SocialUser& newUser) {
     _transferUser = newUser;
-    plain("accountTransfer", {{"socialorigin", newUser["socialOrigin"].asText()}, {"socialid", newUser["id"].asText()}});
+    plain("accountTransfer",
+          {{"socialorigin", newUser["socialOrigin"].asText()}, {"socialid", newUser["id"].asText()}});
 }
 
-SocialUser ExtensionRequests::takeTransferUser() { return std::exchange(_transferUser, {}); }
+SocialUser ExtensionRequests::takeTransferUser() {
+    return std::exchange(_transferUser, {});
+}
 
 void ExtensionRequests::saveUserSetting(Text key, Text value) {
     config().addUserSetting(key, value);
@@ -92,19 +116,25 @@ void ExtensionRequests::grantCurrency(int amount, bool hard) {
 }
 
 void ExtensionRequests::resultBonus(int energy, int softCurrency, int hardCurrency, int points) {
-    sendManipulatingExtensionRequest("resultBonus", {{"energy", energy}, {"points", points}, {"softCurrency", softCurrency}, {"hardCurrency", hardCurrency}});
+    sendManipulatingExtensionRequest(
+        "resultBonus",
+        {{"energy", energy}, {"points", points}, {"softCurrency", softCurrency}, {"hardCurrency", hardCurrency}});
 }
 
 void ExtensionRequests::grantXp(int amount, Text reasonId) {
     sendManipulatingExtensionRequest("grantXp", {{"amount", amount}, {"reasonId", reasonId}});
 }
 
-void ExtensionRequests::claimDailyBonus() { sendManipulatingExtensionRequest("claimDailyBonus"); }
+void ExtensionRequests::claimDailyBonus() {
+    sendManipulatingExtensionRequest("claimDailyBonus");
+}
 
 void ExtensionRequests::uploadClientData() {
     const ItemManager& items = connector().itemManager();
-    sendManipulatingExtensionRequest("uploadClientData", {{"softCurrency", items.softCurrency()}, {"hardCurrency", items.hardCurrency()},
-                                      {"items", items.getItemsForUpload()}, {"settings", config().getSettingsForUpload()}});
+    sendManipulatingExtensionRequest("uploadClientData", {{"softCurrency", items.softCurrency()},
+                                                          {"hardCurrency", items.hardCurrency()},
+                                                          {"items", items.getItemsForUpload()},
+                                                          {"settings", config().getSettingsForUpload()}});
 }
 
 } // namespace brisvale::multiplayer

@@ -1,13 +1,14 @@
 #include "multiplayer/transport/GameRooms.h"
 
-#include "platform/gameserver/Session.h"
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/GameManager.h"
+#include "multiplayer/model/PlayerManager.h"
 #include "platform/Platform.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Scheduler.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,9 +24,13 @@ namespace {
 constexpr double GUEST_TIMEOUT_MS = 3000;
 constexpr int INVITATION_SECONDS = 10;
 
-std::string nameOf(const PlayerPtr& player) { return player ? player->displayName() : std::string(); }
+std::string nameOf(const PlayerPtr& player) {
+    return player ? player->displayName() : std::string();
+}
 
-bool isTraining(const Room& room) { return room.variables.getBool("training"); }
+bool isTraining(const Room& room) {
+    return room.variables.getBool("training");
+}
 
 } // namespace
 
@@ -37,7 +42,8 @@ void GameRooms::attach(gameserver::Session& session, Handles& listeners) {
     listeners += session.roomJoinFailed.connect([this](Text error) { onJoinError(error); });
     listeners += session.roomCreationFailed.connect([this](Text room, Text error) { onCreationError(room, error); });
     listeners += session.invited.connect([this](const gameserver::Invitation& invitation) { onInvited(invitation); });
-    listeners += session.invitationAnswered.connect([this](const gameserver::InvitationReply& reply) { onInvitationAnswered(reply); });
+    listeners += session.invitationAnswered.connect(
+        [this](const gameserver::InvitationReply& reply) { onInvitationAnswered(reply); });
 }
 
 bool GameRooms::isOpponent(int userId) const {
@@ -56,9 +62,13 @@ void GameRooms::acceptTrainingsChallenge(Text opponentId) {
     invite(opponentId, "Training_" + pairing(players().GetMatchMakePlayer(opponentId)) + "_Training", true);
 }
 
-void GameRooms::sendMatchInvite(Text opponentId) { invite(opponentId, pairing(players().GetMatchMakePlayer(opponentId)), false); }
+void GameRooms::sendMatchInvite(Text opponentId) {
+    invite(opponentId, pairing(players().GetMatchMakePlayer(opponentId)), false);
+}
 
-std::string GameRooms::pairing(const PlayerPtr& opponent) const { return nameOf(players().GetMe()) + " vs " + nameOf(opponent); }
+std::string GameRooms::pairing(const PlayerPtr& opponent) const {
+    return nameOf(players().GetMe()) + " vs " + nameOf(opponent);
+}
 
 void GameRooms::invite(Text opponentId, Text room, std::optional<bool> training) {
     withdrawOffer();
@@ -66,9 +76,11 @@ void GameRooms::invite(Text opponentId, Text room, std::optional<bool> training)
     if (training) {
         variables.put("training", *training);
     }
-    send(request::createRoom({room, std::string(GAME_GROUP), 2, variables, _roomExtension.value_or(gameserver::RoomExtension{})}));
+    send(request::createRoom(
+        {room, std::string(GAME_GROUP), 2, variables, _roomExtension.value_or(gameserver::RoomExtension{})}));
     if (send(request::invite(toInt(opponentId), INVITATION_SECONDS, {{"roomName", room}}, ++_lastTicket))) {
-        _offer = Offer{.ticket = _lastTicket, .room = room, .guestId = opponentId, .training = training.value_or(false)};
+        _offer =
+            Offer{.ticket = _lastTicket, .room = room, .guestId = opponentId, .training = training.value_or(false)};
     }
 }
 
@@ -228,10 +240,16 @@ void GameRooms::startSinglePlayerRoom() {
     withdrawOffer();
     leaveGame();
     const auto extension = _singlePlayerExtension ? _singlePlayerExtension : _roomExtension;
-    send(request::createRoom({nameOf(players().GetMe()) + " vs KI", std::string(GAME_GROUP), 1, {}, extension.value_or(gameserver::RoomExtension{})}));
+    send(request::createRoom({nameOf(players().GetMe()) + " vs KI",
+                              std::string(GAME_GROUP),
+                              1,
+                              {},
+                              extension.value_or(gameserver::RoomExtension{})}));
 }
 
-bool GameRooms::reportsToServer() const { return !game().singlePlayer() || _singlePlayerExtension; }
+bool GameRooms::reportsToServer() const {
+    return !game().singlePlayer() || _singlePlayerExtension;
+}
 
 void GameRooms::informServerGameStarted(Text firstId, Text secondId) {
     if (!reportsToServer()) {
@@ -249,7 +267,8 @@ void GameRooms::informServerGameStarted(Text firstId, Text secondId) {
 void GameRooms::informServerGameEnded(Text firstId, Text secondId, Text winnerId) {
     if (reportsToServer()) {
         const int winner = winnerId.empty() ? -1 : toInt(winnerId);
-        send(request::extension("gameEnded", {{"player1", toInt(firstId)}, {"player2", toInt(secondId)}, {"winner", winner}}, _current));
+        send(request::extension(
+            "gameEnded", {{"player1", toInt(firstId)}, {"player2", toInt(secondId)}, {"winner", winner}}, _current));
     }
 }
 

@@ -21,7 +21,9 @@ public:
     void attach(gameserver::Session& session, Handles& listeners);
     bool knowsRoomExtension() const { return _roomExtension.has_value(); }
     void setRoomExtension(gameserver::RoomExtension extension) { _roomExtension = std::move(extension); }
-    void setSinglePlayerExtension(gameserver::RoomExtension extension) { _singlePlayerExtension = std::move(extension); }
+    void setSinglePlayerExtension(gameserver::RoomExtension extension) {
+        _singlePlayerExtension = std::move(extension);
+    }
 
     void acceptChallenge(Text opponentId);
     void acceptTrainingsChallenge(Text opponentId);

@@ -3,11 +3,11 @@
 #include "multiplayer/Connector.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/Platform.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/Numbers.h"
-#include <utility>
+#include "platform/core/Scheduler.h"
 
 #include <numeric>
+#include <utility>
 
 namespace brisvale::multiplayer {
 namespace {
@@ -53,6 +53,8 @@ double KeepAlive::overallPing() const {
     return _roundTrips.empty() ? 0 : sum / static_cast<double>(_roundTrips.size());
 }
 
-double KeepAlive::now() const { return connector().platform().scheduler.now(); }
+double KeepAlive::now() const {
+    return connector().platform().scheduler.now();
+}
 
 } // namespace brisvale::multiplayer

@@ -1,14 +1,15 @@
 #include "multiplayer/transport/Lobbies.h"
 
-#include "platform/gameserver/Session.h"
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
-#include "multiplayer/model/GameManager.h"
-#include "multiplayer/model/ServerManager.h"
 #include "multiplayer/model/DataTools.h"
+#include "multiplayer/model/GameManager.h"
 #include "multiplayer/model/GameObject.h"
+#include "multiplayer/model/PlayerManager.h"
+#include "multiplayer/model/ServerManager.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
+
 #include <algorithm>
 
 namespace brisvale::multiplayer {
@@ -21,7 +22,8 @@ void Lobbies::attach(gameserver::Session& session, Handles& listeners) {
     _current.clear();
     _challengeIds.clear();
     listeners += session.userVariablesUpdated.connect([this](const User& user) { onUserVariables(user); });
-    listeners += session.userCountChanged.connect([this](const Room& room) { connector().serverManager().updateServer(room.name, room.userCount); });
+    listeners += session.userCountChanged.connect(
+        [this](const Room& room) { connector().serverManager().updateServer(room.name, room.userCount); });
 }
 
 void Lobbies::listLobbies() {
@@ -50,7 +52,9 @@ void Lobbies::joinChat() {
     }
 }
 
-std::vector<const User*> Lobbies::users() const { return session().usersOf(_current); }
+std::vector<const User*> Lobbies::users() const {
+    return session().usersOf(_current);
+}
 
 PlayerPtr Lobbies::getPlayerBySFSId(Text userId) const {
     if (PlayerPtr known = players().GetPlayerById(userId)) {
@@ -104,7 +108,8 @@ void Lobbies::onUserVariables(const User& user) {
         return;
     }
     const UserUpdate update(players());
-    const bool challengesMe = !user.me && std::ranges::count(user.variables.getTexts("challengeIds"), players().myId()) > 0;
+    const bool challengesMe =
+        !user.me && std::ranges::count(user.variables.getTexts("challengeIds"), players().myId()) > 0;
     player->setIsChallenging(challengesMe);
     if (challengesMe) {
         game().receiveChallenge(player->userId());
@@ -148,7 +153,8 @@ void Lobbies::challengePlayers(const Players& challenged) {
 
 void Lobbies::removeChallenges(const Players& challenged) {
     for (const PlayerPtr& player : challenged) {
-        const auto last = player ? std::find(_challengeIds.rbegin(), _challengeIds.rend(), player->userId()) : _challengeIds.rend();
+        const auto last =
+            player ? std::find(_challengeIds.rbegin(), _challengeIds.rend(), player->userId()) : _challengeIds.rend();
         if (last != _challengeIds.rend()) {
             _challengeIds.erase(std::next(last).base());
             markChallenged(*player, false);
@@ -173,7 +179,9 @@ void Lobbies::markChallenged(Player& player, bool challenged) {
     player.updated();
 }
 
-void Lobbies::publishChallenges() { send(request::setUserVariables({{"challengeIds", _challengeIds}})); }
+void Lobbies::publishChallenges() {
+    send(request::setUserVariables({{"challengeIds", _challengeIds}}));
+}
 
 // The other user variables
 
@@ -183,8 +191,12 @@ void Lobbies::setPlaying(bool playing) {
     }
 }
 
-void Lobbies::setGameVariables(const GameObject& variables) { send(request::setUserVariables({{"gameVariables", variables.sfsObject()}})); }
+void Lobbies::setGameVariables(const GameObject& variables) {
+    send(request::setUserVariables({{"gameVariables", variables.sfsObject()}}));
+}
 
-void Lobbies::sendAliveCheck() { send(request::setUserVariables({{"test", true}})); }
+void Lobbies::sendAliveCheck() {
+    send(request::setUserVariables({{"test", true}}));
+}
 
 } // namespace brisvale::multiplayer

@@ -1,11 +1,12 @@
 #include "multiplayer/transport/MatchmakingRoom.h"
 
-#include "platform/gameserver/Session.h"
 #include "multiplayer/Connector.h"
+#include "multiplayer/model/DataTools.h"
 #include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/ServerManager.h"
-#include "multiplayer/model/DataTools.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
+
 #include <utility>
 
 namespace brisvale::multiplayer {
@@ -28,9 +29,13 @@ void MatchmakingRoom::attach(gameserver::Session& session, Handles& listeners) {
     });
 }
 
-void MatchmakingRoom::request() { _subscribing = send(gameserver::request::subscribe(MATCHMAKING_GROUP)); }
+void MatchmakingRoom::request() {
+    _subscribing = send(gameserver::request::subscribe(MATCHMAKING_GROUP));
+}
 
-void MatchmakingRoom::join(Text room) { send(gameserver::request::joinRoom(room)); }
+void MatchmakingRoom::join(Text room) {
+    send(gameserver::request::joinRoom(room));
+}
 
 void MatchmakingRoom::publish(int playerValue, int range) {
     send(gameserver::request::setUserVariables({{"playerValue", playerValue}, {"matchMakingRange", range}}));
@@ -43,7 +48,9 @@ void MatchmakingRoom::updatePlayerList() {
         if (user->me) {
             continue;
         }
-        const auto published = [&](std::string_view key) { return user->variables.has(key) ? user->variables.getInt(key) : -1; };
+        const auto published = [&](std::string_view key) {
+            return user->variables.has(key) ? user->variables.getInt(key) : -1;
+        };
         const PlayerPtr& candidate = candidates.emplace_back(DataTools::playerOf(*user));
         candidate->setPlayerValue(published("playerValue"));
         candidate->setMatchMakingRange(published("matchMakingRange"));

@@ -1,29 +1,43 @@
 #include "multiplayer/transport/PeerMessages.h"
 
-#include "platform/gameserver/Session.h"
 #include "multiplayer/model/GameManager.h"
 #include "multiplayer/model/GameObject.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/core/Numbers.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
 
 namespace brisvale::multiplayer {
 
 using gameserver::TypedObject;
 
-void PeerMessages::gameCommand(Text receiverId, const GameObject& command) { postIfOnline("gameCommand", receiverId, {{"data", command.sfsObject()}}); }
+void PeerMessages::gameCommand(Text receiverId, const GameObject& command) {
+    postIfOnline("gameCommand", receiverId, {{"data", command.sfsObject()}});
+}
 
-void PeerMessages::gameStatusUpdate(Text receiverId, const GameObject& status) { postIfOnline("statusUpdate", receiverId, {{"data", status.sfsObject()}}); }
+void PeerMessages::gameStatusUpdate(Text receiverId, const GameObject& status) {
+    postIfOnline("statusUpdate", receiverId, {{"data", status.sfsObject()}});
+}
 
-void PeerMessages::gameEnded(Text receiverId, Text winnerId) { postIfOnline("gameEnded", receiverId, {{"winner", winnerId}}); }
+void PeerMessages::gameEnded(Text receiverId, Text winnerId) {
+    postIfOnline("gameEnded", receiverId, {{"winner", winnerId}});
+}
 
-void PeerMessages::playAgain(Text receiverId) { postIfOnline("playAgain", receiverId, {}); }
+void PeerMessages::playAgain(Text receiverId) {
+    postIfOnline("playAgain", receiverId, {});
+}
 
-void PeerMessages::sendSurrender(Text receiverId) { postIfOnline("surrender", receiverId, {}); }
+void PeerMessages::sendSurrender(Text receiverId) {
+    postIfOnline("surrender", receiverId, {});
+}
 
-void PeerMessages::requestTrainingsMatch(Text challengerId, Text receiverId) { post("trainingsRequest", receiverId, {{"challenger", challengerId}}); }
+void PeerMessages::requestTrainingsMatch(Text challengerId, Text receiverId) {
+    post("trainingsRequest", receiverId, {{"challenger", challengerId}});
+}
 
-void PeerMessages::sendXPGranted(Text receiverId, int amount, Text reasonId) { post("xpGranted", receiverId, {{"reasonId", reasonId}, {"amount", amount}}); }
+void PeerMessages::sendXPGranted(Text receiverId, int amount, Text reasonId) {
+    post("xpGranted", receiverId, {{"reasonId", reasonId}, {"amount", amount}});
+}
 
 void PeerMessages::post(std::string_view type, Text receiverId, TypedObject data) {
     data.put("type", type);

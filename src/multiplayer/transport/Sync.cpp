@@ -1,21 +1,25 @@
 #include "multiplayer/transport/Sync.h"
 
 #include "multiplayer/Connector.h"
-#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/ConfigManager.h"
-#include "multiplayer/model/ItemManager.h"
-#include "multiplayer/model/IGame.h"
 #include "multiplayer/model/Events.h"
+#include "multiplayer/model/IGame.h"
+#include "multiplayer/model/ItemManager.h"
 #include "multiplayer/model/OfflineHandler.h"
+#include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/core/Numbers.h"
+
 #include <fmt/core.h>
+
 #include <utility>
 
 namespace brisvale::multiplayer {
 namespace {
 
-double timeOf(std::string_view transactionId) { return toNumber(transactionId.substr(0, transactionId.find('@'))); }
+double timeOf(std::string_view transactionId) {
+    return toNumber(transactionId.substr(0, transactionId.find('@')));
+}
 
 std::string_view deviceOf(std::string_view transactionId) {
     const std::size_t at = transactionId.find('@');

@@ -1,8 +1,8 @@
 #include "multiplayer/transport/Transport.h"
 
-#include "platform/gameserver/Session.h"
 #include "multiplayer/Connector.h"
 #include "multiplayer/model/OfflineHandler.h"
+#include "platform/gameserver/Session.h"
 
 namespace brisvale::multiplayer {
 
@@ -11,7 +11,9 @@ using gameserver::Room;
 using gameserver::User;
 
 Transport::Transport(Connector& owner, ServerInterface& facade)
-    : connector(owner), events(facade), offline(owner.offlineModePossible() ? std::make_unique<OfflineHandler>(owner) : nullptr) {}
+    : connector(owner),
+      events(facade),
+      offline(owner.offlineModePossible() ? std::make_unique<OfflineHandler>(owner) : nullptr) {}
 
 Transport::~Transport() = default;
 
@@ -22,7 +24,8 @@ void Transport::attach(gameserver::Session& session, Handles& listeners) {
     chat.attach(session, listeners);
     buddies.attach(session, listeners);
 
-    listeners += session.extensionResponse.connect([this](const std::string& command, const gameserver::TypedObject& params) { replies.handle(command, params); });
+    listeners += session.extensionResponse.connect(
+        [this](const std::string& command, const gameserver::TypedObject& params) { replies.handle(command, params); });
     listeners += session.roomJoined.connect([this](const Room& room) { onJoin(room); });
     listeners += session.userEntered.connect([this](const Room& room, const User& user) {
         if (room.group == LOBBY_GROUP) {

@@ -2,27 +2,37 @@
 
 #include "multiplayer/Connector.h"
 #include "multiplayer/model/ChatManager.h"
+#include "multiplayer/model/ConfigManager.h"
+#include "multiplayer/model/GameManager.h"
 #include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/model/TraceManager.h"
-#include "multiplayer/model/GameManager.h"
-#include "multiplayer/model/ConfigManager.h"
 #include "multiplayer/transport/Transport.h"
 #include "platform/core/Numbers.h"
 #include "platform/gameserver/Client.h"
-#include "platform/gameserver/Session.h"
 #include "platform/gameserver/Requests.h"
+#include "platform/gameserver/Session.h"
 
 namespace brisvale::multiplayer {
 
-Connector& TransportPart::connector() const { return _transport.connector; }
+Connector& TransportPart::connector() const {
+    return _transport.connector;
+}
 
-PlayerManager& TransportPart::players() const { return connector().playerManager(); }
+PlayerManager& TransportPart::players() const {
+    return connector().playerManager();
+}
 
-GameManager& TransportPart::game() const { return connector().gameManager(); }
+GameManager& TransportPart::game() const {
+    return connector().gameManager();
+}
 
-ConfigManager& TransportPart::config() const { return connector().configManager(); }
+ConfigManager& TransportPart::config() const {
+    return connector().configManager();
+}
 
-const gameserver::Session& TransportPart::session() const { return _transport.connection.client().session(); }
+const gameserver::Session& TransportPart::session() const {
+    return _transport.connection.client().session();
+}
 
 bool TransportPart::send(const gameserver::Frame& request) const {
     trace("sending request: " + request.kind);
@@ -55,6 +65,8 @@ void TransportPart::trace(std::string message, int level) const {
     connector().traceManager().addTrace(std::move(message), "SFSConnector", level);
 }
 
-void TransportPart::systemMessage(Text text) const { connector().chatManager().addSystemMessage(text); }
+void TransportPart::systemMessage(Text text) const {
+    connector().chatManager().addSystemMessage(text);
+}
 
 } // namespace brisvale::multiplayer

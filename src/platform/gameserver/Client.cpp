@@ -32,7 +32,8 @@ void Client::loadConfig(const std::string& location) {
         });
         return;
     }
-    _loading = _platform.files.load(location, [this, location](const std::string& xml) { useConfig(location, xml); },
+    _loading = _platform.files.load(
+        location, [this, location](const std::string& xml) { useConfig(location, xml); },
         [this](const Error& error) { configFailed.emit(error.what()); });
 }
 
@@ -72,7 +73,9 @@ void Client::disconnect() {
     }
 }
 
-bool Client::connected() const { return _link && _link->open(); }
+bool Client::connected() const {
+    return _link && _link->open();
+}
 
 bool Client::send(const Frame& request) {
     if (!connected()) {

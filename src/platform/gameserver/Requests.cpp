@@ -12,23 +12,35 @@ Frame extension(std::string_view command, TypedObject params, std::string_view r
     return {kind::EXTENSION, {{"command", command}, {"params", std::move(params)}, {"room", room}}};
 }
 
-Frame subscribe(std::string_view group) { return {kind::SUBSCRIBE, {{"group", group}}}; }
+Frame subscribe(std::string_view group) {
+    return {kind::SUBSCRIBE, {{"group", group}}};
+}
 
 Frame createRoom(const RoomSettings& settings) {
-    return {kind::CREATE_ROOM, {{"name", settings.name}, {"group", settings.group}, {"maxUsers", settings.maxUsers},
-             {"variables", settings.variables}, {"extensionId", settings.extension.id}, {"extensionClass", settings.extension.className}}};
+    return {kind::CREATE_ROOM,
+            {{"name", settings.name},
+             {"group", settings.group},
+             {"maxUsers", settings.maxUsers},
+             {"variables", settings.variables},
+             {"extensionId", settings.extension.id},
+             {"extensionClass", settings.extension.className}}};
 }
 
 Frame joinRoom(std::string_view room, std::string_view roomToLeave) {
     return {kind::JOIN_ROOM, {{"room", room}, {"leave", roomToLeave}}};
 }
 
-Frame leaveRoom(std::string_view room) { return {kind::LEAVE_ROOM, {{"room", room}}}; }
+Frame leaveRoom(std::string_view room) {
+    return {kind::LEAVE_ROOM, {{"room", room}}};
+}
 
-Frame setUserVariables(TypedObject variables) { return {kind::USER_VARIABLES, {{"variables", std::move(variables)}}}; }
+Frame setUserVariables(TypedObject variables) {
+    return {kind::USER_VARIABLES, {{"variables", std::move(variables)}}};
+}
 
 Frame invite(int userId, int seconds, TypedObject params, int ticket) {
-    return {kind::INVITE, {{"userId", userId}, {"seconds", seconds}, {"params", std::move(params)}, {"ticket", ticket}}};
+    return {kind::INVITE,
+            {{"userId", userId}, {"seconds", seconds}, {"params", std::move(params)}, {"ticket", ticket}}};
 }
 
 Frame answerInvitation(int invitationId, bool accept) {
@@ -43,12 +55,20 @@ Frame privateMessage(int userId, std::string_view text, TypedObject data) {
     return {kind::PRIVATE_MESSAGE, {{"userId", userId}, {"text", text}, {"data", std::move(data)}}};
 }
 
-Frame initBuddyList() { return {kind::INIT_BUDDY_LIST}; }
+Frame initBuddyList() {
+    return {kind::INIT_BUDDY_LIST};
+}
 
-Frame addBuddy(std::string_view name) { return {kind::ADD_BUDDY, {{"name", name}}}; }
+Frame addBuddy(std::string_view name) {
+    return {kind::ADD_BUDDY, {{"name", name}}};
+}
 
-Frame removeBuddy(std::string_view name) { return {kind::REMOVE_BUDDY, {{"name", name}}}; }
+Frame removeBuddy(std::string_view name) {
+    return {kind::REMOVE_BUDDY, {{"name", name}}};
+}
 
-Frame setBuddyVariables(TypedObject variables) { return {kind::SET_BUDDY_VARIABLES, {{"variables", std::move(variables)}}}; }
+Frame setBuddyVariables(TypedObject variables) {
+    return {kind::SET_BUDDY_VARIABLES, {{"variables", std::move(variables)}}};
+}
 
 } // namespace brisvale::gameserver::request

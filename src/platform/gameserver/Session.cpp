@@ -88,7 +88,9 @@ const User* Session::findUser(int id) const {
     return found != _users.end() ? &found->second : nullptr;
 }
 
-const Room* Session::findJoinedRoom(std::string_view name) const { return findNamed(_joinedRooms, name); }
+const Room* Session::findJoinedRoom(std::string_view name) const {
+    return findNamed(_joinedRooms, name);
+}
 
 std::vector<const User*> Session::usersOf(std::string_view joinedRoom) const {
     std::vector<const User*> users;
@@ -117,7 +119,8 @@ void Session::onFailed(const TypedObject& fields) {
         roomJoinFailed.emit(message);
     } else if (request == kind::CREATE_ROOM) {
         roomCreationFailed.emit(fields.getText("subject"), message);
-    } else if (request == kind::INIT_BUDDY_LIST || request == kind::ADD_BUDDY || request == kind::REMOVE_BUDDY || request == kind::SET_BUDDY_VARIABLES) {
+    } else if (request == kind::INIT_BUDDY_LIST || request == kind::ADD_BUDDY || request == kind::REMOVE_BUDDY ||
+               request == kind::SET_BUDDY_VARIABLES) {
         buddyError.emit(message);
     } else {
         log::warning("the game server refused {}: {}", request, message);

@@ -16,7 +16,8 @@ struct Socket::Native {
     explicit Native(std::shared_ptr<asio::io_context> shared) : context(std::move(shared)) {}
 
     void connectTo(const std::vector<tcp::endpoint>& endpoints) {
-        asio::async_connect(socket, endpoints, [this](asio::error_code error, const tcp::endpoint&) { finishConnecting(error); });
+        asio::async_connect(socket, endpoints,
+                            [this](asio::error_code error, const tcp::endpoint&) { finishConnecting(error); });
     }
 
     void finishConnecting(asio::error_code error) {
@@ -39,14 +40,17 @@ struct Socket::Native {
     std::string connectError;
 };
 
-Socket::Socket(const std::string& host, int port) : _native(std::make_unique<Native>(std::make_shared<asio::io_context>())) {
+Socket::Socket(const std::string& host, int port)
+    : _native(std::make_unique<Native>(std::make_shared<asio::io_context>())) {
     asio::error_code notAnAddress;
     const auto address = asio::ip::make_address(host, notAnAddress);
     if (!notAnAddress) {
         _native->connectTo({tcp::endpoint(address, static_cast<std::uint16_t>(port))});
         return;
     }
-    _native->resolver.async_resolve(host, std::to_string(port), [native = _native.get()](asio::error_code error, const tcp::resolver::results_type& found) {
+    _native->resolver.async_resolve(
+        host, std::to_string(port),
+        [native = _native.get()](asio::error_code error, const tcp::resolver::results_type& found) {
             if (error) {
                 native->finishConnecting(error);
             } else {
@@ -66,7 +70,9 @@ bool Socket::stillConnecting() {
     return _native->connecting;
 }
 
-const std::string& Socket::connectError() const { return _native->connectError; }
+const std::string& Socket::connectError() const {
+    return _native->connectError;
+}
 
 std::size_t Socket::write(std::string_view bytes) {
     asio::error_code ignored;
@@ -98,7 +104,8 @@ Listener::Listener(const std::string& address, int port) : _native(std::make_uni
         throw Error("cannot listen on {}:{}: no such port", address, port);
     }
     try {
-        _native->acceptor = tcp::acceptor(*_native->context, tcp::endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port)));
+        _native->acceptor = tcp::acceptor(
+            *_native->context, tcp::endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port)));
         _native->acceptor.non_blocking(true);
     } catch (const std::system_error& error) {
         throw Error("cannot listen on {}:{}: {}", address, port, error.code().message());
@@ -107,7 +114,9 @@ Listener::Listener(const std::string& address, int port) : _native(std::make_uni
 
 Listener::~Listener() = default;
 
-int Listener::port() const { return _native->acceptor.local_endpoint().port(); }
+int Listener::port() const {
+    return _native->acceptor.local_endpoint().port();
+}
 
 std::unique_ptr<Socket> Listener::accept() {
     auto accepted = std::make_unique<Socket::Native>(_native->context);

@@ -156,7 +156,8 @@ DecodedFrame decodeFrame(std::string_view bytes, FrameLimits limits) {
     }
     const std::size_t length = Reader(bytes).count();
     if (length > limits.maxBytes) {
-        return {.status = Status::Bad, .error = fmt::format("frame oversized: {} bytes, at most {}", length, limits.maxBytes)};
+        return {.status = Status::Bad,
+                .error = fmt::format("frame oversized: {} bytes, at most {}", length, limits.maxBytes)};
     }
     if (bytes.size() - LENGTH_BYTES < length) {
         return {};
@@ -164,7 +165,9 @@ DecodedFrame decodeFrame(std::string_view bytes, FrameLimits limits) {
     try {
         Reader reader(bytes.substr(LENGTH_BYTES, length));
         const std::string kind = reader.text();
-        return {.status = Status::Complete, .frame = {kind, reader.lastObject(limits.maxDepth)}, .size = LENGTH_BYTES + length};
+        return {.status = Status::Complete,
+                .frame = {kind, reader.lastObject(limits.maxDepth)},
+                .size = LENGTH_BYTES + length};
     } catch (const Error& error) {
         return {.status = Status::Bad, .error = error.what()};
     }

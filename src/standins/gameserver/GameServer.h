@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/gameserver/GameData.h"
+#include "platform/gameserver/Traffic.h"
+#include "standins/gameserver/GameAccount.h"
+
+namespace brisvale {
+class Scheduler;
+}
+
+namespace brisvale::standins {
+
+struct GameServerOptions {
+    std::string zone = "Brisvale";
+    int lobbies = 8;
+    int lobbySize = 50;
+    /// A client that is silent for this long is dropped, with the reason "idle".
+    double idleMs = 120'000;
+};
+
+/// A local stand-in for the game server, polled by the scheduler. It does as much as the multiplayer framework can ask
+/// for, and keeps its accounts in memory. A login proves nothing, as the framework sends no password: whoever can reach
+/// the port can be anybody.
+class GameServer final {
+public:
+    GameServer(Scheduler& scheduler, gameserver::GameData data, GameServerOptions options = {});
+    ~GameServer();
+
+    /// Port 0 takes a free one. Throws an `Error` when the address cannot be had.
+    void start(const std::string& address = "127.0.0.1", int port = 0);
+    /// Drops every client. The accounts stay for the next start.
+    void stop();
+    /// 0 while stopped.
+    int port() const;
+    gameserver::Traffic traffic() const;
+
+    // For whoever runs it
+
+    /// By login name; null when there is none.
+    const GameAccount* findAccount(std::string_view name) const;
+    void announce(std::string_view text);
+    /// Changes a game setting, and tells the clients to fetch the settings again.
+    void changeSetting(const std::string& key, std::string value);
+    /// Sends a user something in the extension's name.
+    void push(int userId, std::string_view command, gameserver::TypedObject params);
+
+private:
+    class Impl;
+
+    std::unique_ptr<Impl> _impl;
+    Handle _poll;
+};
+
+} // namespace brisvale::standins

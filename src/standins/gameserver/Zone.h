@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/gameserver/Entities.h"
+#include "platform/gameserver/GameData.h"
+#include "platform/gameserver/Link.h"
+#include "standins/gameserver/GameAccount.h"
+
+#include <list>
+
+namespace brisvale {
+class Scheduler;
+}
+
+namespace brisvale::standins {
+
+/// One client's connection to the game server.
+struct Peer {
+    Peer(gameserver::Socket socket, double now) : link(std::move(socket), gameserver::SERVER_LIMITS), lastHeard(now) {}
+
+    bool loggedIn() const { return account != nullptr; }
+    void send(const gameserver::Frame& frame);
+    /// A reply or a push of the extension.
+    void push(std::string_view command, gameserver::TypedObject params = {});
+    void refuse(std::string_view request, std::string_view subject, std::string_view message);
+
+    gameserver::Link link;
+    double lastHeard;
+    gameserver::User user;
+    std::shared_ptr<GameAccount> account;
+    std::set<std::string> groups;
+    bool followsBuddies = false;
+    bool stateSent = false;
+    /// The number of the match that it is playing, or 0.
+    int match = 0;
+};
+
+/// What the parts of the game server share: who is connected, the accounts, and the game's data.
+struct Zone {
+    /// Null unless that user is logged in.
+    Peer* findPeer(int userId);
+    Peer* findPeer(std::string_view loginName);
+    void sendTo(const std::vector<int>& userIds, const gameserver::Frame& frame);
+    int setting(std::string_view key) const;
+    std::vector<int> settingList(std::string_view key) const;
+
+    const Scheduler& scheduler;
+    gameserver::GameData data;
+    GameAccounts accounts;
+    std::list<Peer> peers;
+    std::map<int, Peer*> users;
+};
+
+} // namespace brisvale::standins
