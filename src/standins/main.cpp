@@ -2,9 +2,11 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Xml.h"
 #include "platform/storage/Storage.h"
+#include "standins/gameserver/GameServer.h"
 #include "standins/web/WebStandIns.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +22,8 @@ namespace {
 struct Options {
     std::string host = HttpServer::LOOPBACK;
     int port = 8080;
+    /// Where the shipped sfs-config.xml expects the game server.
+    int gamePort = 8471;
     std::string dataHome = defaultDataHome();
     std::string settingsFile;
     PartnerAccount account;
@@ -74,11 +78,17 @@ void serve(const Options& options) {
     const Settings settings = readSettings(options);
     const SystemClock clock;
     const WebStandIns web(settings, clock, options.dataHome, options.host, options.port);
+    Scheduler scheduler(clock);
+    GameServer game(scheduler, gameserver::GameData::shipped(Files(scheduler, Files::shippedFolder())));
+    game.start(options.host == "localhost" ? HttpServer::LOOPBACK : options.host, options.gamePort);
     fmt::print("ranking service: {}\npartner service: {}\n", web.rankingUrl(), web.partnerUrl());
+    fmt::print("game server: {}:{}\n", options.host, game.port());
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    constexpr timespec POLL_INTERVAL{.tv_sec = 0, .tv_nsec = 1'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, &POLL_INTERVAL) < 0) {
+        scheduler.tick();
+    }
 }
 
 int run(int argc, char** argv) {
@@ -89,6 +99,10 @@ int run(int argc, char** argv) {
     app.add_option("--port", options.port, "The port of the ranking and partner services; 0 for any free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    const CLI::Option* gamePort =
+        app.add_option("--game-port", options.gamePort, "The port of the game server; 0, or --port 0, for any free one")
+            ->check(CLI::Range(0, 65535))
+            ->capture_default_str();
     app.add_option("--data-home", options.dataHome, "The folder of their data")->capture_default_str();
     app.add_option("--settings", options.settingsFile, "Settings that replace the shipped ones");
 
@@ -99,6 +113,9 @@ int run(int argc, char** argv) {
     add->add_option("--facebook-id", options.account.facebookId, "The social user who logs in as this account");
 
     CLI11_PARSE(app, argc, argv);
+    if (options.port == 0 && gamePort->empty()) {
+        options.gamePort = 0;
+    }
     if (add->parsed()) {
         addAccount(options);
     } else {

@@ -70,7 +70,9 @@ void BuddyLists::setVariables(Peer& peer, Fields fields) {
     }
 }
 
-void BuddyLists::announcePresence(const std::string& name) { tellFollowers(kind::BUDDY_ONLINE, name); }
+void BuddyLists::announcePresence(const std::string& name) {
+    tellFollowers(kind::BUDDY_ONLINE, name);
+}
 
 bool BuddyLists::mayUseList(Peer& peer, std::string_view request) {
     if (!peer.followsBuddies) {
@@ -81,7 +83,9 @@ bool BuddyLists::mayUseList(Peer& peer, std::string_view request) {
 
 TypedObject BuddyLists::formOf(const std::string& name) {
     const auto account = _zone.accounts.find(name);
-    return Buddy{name, _zone.findPeer(name) != nullptr, account != _zone.accounts.end() ? account->second->buddyVariables : TypedObject()}.form();
+    return Buddy{name, _zone.findPeer(name) != nullptr,
+                 account != _zone.accounts.end() ? account->second->buddyVariables : TypedObject()}
+        .form();
 }
 
 void BuddyLists::tellFollowers(std::string_view frameKind, const std::string& name) {

@@ -61,7 +61,8 @@ bool Extension::answer(Peer& peer, const std::string& command, Params params) {
     } else if (command == "getUserData") {
         sendUserData(peer, params);
     } else if (command == "getRankingTable") {
-        peer.push(command, leagues::rankingTable(_zone.accounts, league, params.getInt("pageSize"), params.getInt("start")));
+        peer.push(command,
+                  leagues::rankingTable(_zone.accounts, league, params.getInt("pageSize"), params.getInt("start")));
     } else if (command == "getLigaStatistic") {
         peer.push(command, leagues::statistics(account, league));
     } else if (command == "setRanking") {
@@ -121,7 +122,8 @@ void Extension::sendUserData(Peer& peer, Params params) {
     for (const auto& [name, account] : _zone.accounts) {
         if (wanted.contains(account->profile.getText("socialid"))) {
             TypedObject& entry = entries.emplace_back(_progress.variablesOf(*account));
-            entry.put("status", TypedObject{{"active", _zone.findPeer(name) != nullptr}, {"lastlogin", static_cast<int>(account->lastLogin / 1000)}});
+            entry.put("status", TypedObject{{"active", _zone.findPeer(name) != nullptr},
+                                            {"lastlogin", static_cast<int>(account->lastLogin / 1000)}});
         }
     }
     peer.push("getUserData", {{"userData", std::move(entries)}});

@@ -18,9 +18,14 @@ constexpr std::size_t MAX_LOGIN_BYTES = 4096;
 
 TypedObject profileOf(const std::string& displayName, const TypedObject& params) {
     const std::string& locale = params.getText("locale");
-    return {{"displayname", displayName}, {"avatar", params.getText("picture")}, {"picture", params.getText("picture")},
-            {"link", params.getText("link")}, {"lang", locale.empty() ? "en" : locale.substr(0, locale.find_first_of("_-"))},
-            {"socialid", params.getText("socialid")}, {"socialorigin", params.getText("socialorigin")}, {"currency", params.getText("currency")}};
+    return {{"displayname", displayName},
+            {"avatar", params.getText("picture")},
+            {"picture", params.getText("picture")},
+            {"link", params.getText("link")},
+            {"lang", locale.empty() ? "en" : locale.substr(0, locale.find_first_of("_-"))},
+            {"socialid", params.getText("socialid")},
+            {"socialorigin", params.getText("socialorigin")},
+            {"currency", params.getText("currency")}};
 }
 
 } // namespace
@@ -127,7 +132,8 @@ private:
         User& user = peer.user;
         user.id = ++_lastUserId;
         user.guest = params.getText("socialid").empty();
-        user.name = user.guest ? fmt::format("Guest {}", user.id) : params.getText("socialorigin") + "#" + params.getText("socialid");
+        user.name = user.guest ? fmt::format("Guest {}", user.id)
+                               : params.getText("socialorigin") + "#" + params.getText("socialid");
         if (Peer* earlier = zone.findPeer(user.name)) {
             earlier->link.close("logged in elsewhere");
             logOut(*earlier);
@@ -172,9 +178,12 @@ private:
 };
 
 GameServer::GameServer(Scheduler& scheduler, GameData data, GameServerOptions options)
-    : _impl(std::make_unique<Impl>(scheduler, std::move(data), std::move(options))), _poll(scheduler.onPoll([this] { _impl->poll(); })) {}
+    : _impl(std::make_unique<Impl>(scheduler, std::move(data), std::move(options))),
+      _poll(scheduler.onPoll([this] { _impl->poll(); })) {}
 
-GameServer::~GameServer() { stop(); }
+GameServer::~GameServer() {
+    stop();
+}
 
 void GameServer::start(const std::string& address, int port) {
     stop();
@@ -189,7 +198,9 @@ void GameServer::stop() {
     _impl->listener.reset();
 }
 
-int GameServer::port() const { return _impl->listener ? _impl->listener->port() : 0; }
+int GameServer::port() const {
+    return _impl->listener ? _impl->listener->port() : 0;
+}
 
 Traffic GameServer::traffic() const {
     Traffic total;

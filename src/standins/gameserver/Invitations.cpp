@@ -21,7 +21,9 @@ void Invitations::invite(Peer& inviter, const TypedObject& fields) {
     }
     _lastId = wrappingAdd(_lastId, 1);
     _open.emplace(_lastId, invitation);
-    invitee->send({kind::INVITATION, {{"invitationId", _lastId}, {"inviterId", inviter.user.id}, {"params", fields.getObject("params")}}});
+    invitee->send(
+        {kind::INVITATION,
+         {{"invitationId", _lastId}, {"inviterId", inviter.user.id}, {"params", fields.getObject("params")}}});
 }
 
 void Invitations::answer(Peer& invitee, const TypedObject& fields) {
@@ -45,7 +47,9 @@ void Invitations::expire() {
 }
 
 void Invitations::reply(const Open& invitation, bool accepted) {
-    _zone.sendTo({invitation.inviterId}, {kind::INVITATION_REPLY, {{"ticket", invitation.ticket}, {"userId", invitation.inviteeId}, {"accepted", accepted}}});
+    _zone.sendTo({invitation.inviterId},
+                 {kind::INVITATION_REPLY,
+                  {{"ticket", invitation.ticket}, {"userId", invitation.inviteeId}, {"accepted", accepted}}});
 }
 
 } // namespace brisvale::standins

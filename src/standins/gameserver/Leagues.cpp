@@ -10,7 +10,9 @@ namespace {
 
 constexpr int MAX_PAGE_SIZE = 100;
 
-TypedObject formOf(const Tally& tally) { return {{"gameplays", tally.played}, {"won", tally.won}, {"lost", tally.lost}, {"draw", tally.drawn}}; }
+TypedObject formOf(const Tally& tally) {
+    return {{"gameplays", tally.played}, {"won", tally.won}, {"lost", tally.lost}, {"draw", tally.drawn}};
+}
 
 TypedObject bestAt(const GameAccount& account, int Tally::*count) {
     TypedObject best{{"liga", ""}, {"value", 0}};
@@ -39,7 +41,7 @@ TypedObject rankingTable(const GameAccounts& accounts, const std::string& league
     const int first = std::clamp(start, 0, length);
     const int end = std::min(first + std::clamp(pageSize, 0, MAX_PAGE_SIZE), length);
     TypedArray page(rows.begin() + first, rows.begin() + end);
-    for (int position = first; TypedObject& row : page) {
+    for (int position = first; TypedObject & row : page) {
         row.put("position", ++position);
     }
     return {{"ranking", std::move(page)}, {"length", length}};
@@ -57,8 +59,11 @@ TypedObject statistics(const GameAccount& account, const std::string& currentLea
             current = league.tally;
         }
     }
-    return {{"total", formOf(total)}, {"current", formOf(current)}, {"maxgameplays", bestAt(account, &Tally::played)},
-            {"maxwon", bestAt(account, &Tally::won)}, {"maxlost", bestAt(account, &Tally::lost)}};
+    return {{"total", formOf(total)},
+            {"current", formOf(current)},
+            {"maxgameplays", bestAt(account, &Tally::played)},
+            {"maxwon", bestAt(account, &Tally::won)},
+            {"maxlost", bestAt(account, &Tally::lost)}};
 }
 
 } // namespace brisvale::standins::leagues

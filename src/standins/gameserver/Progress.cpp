@@ -14,12 +14,15 @@ namespace {
 constexpr int DAILY_BONUS = 100;
 
 /// A list's last entry also holds for everything beyond it.
-int entryFor(const std::vector<int>& list, std::size_t level) { return list[std::min(level, list.size() - 1)]; }
+int entryFor(const std::vector<int>& list, std::size_t level) {
+    return list[std::min(level, list.size() - 1)];
+}
 
 } // namespace
 
 std::size_t Progress::levelOf(const GameAccount& account) const {
-    const auto reached = std::ranges::count_if(_zone.settingList("leveldistribution"), [&](int threshold) { return threshold <= account.points; });
+    const auto reached = std::ranges::count_if(_zone.settingList("leveldistribution"),
+                                               [&](int threshold) { return threshold <= account.points; });
     return reached > 0 ? static_cast<std::size_t>(reached - 1) : 0;
 }
 
@@ -30,8 +33,14 @@ TypedObject Progress::variablesOf(const GameAccount& account) const {
     return {
         {"profile", account.profile},
         {"databaseId", account.databaseId},
-        {"points", TypedObject{{"points", account.points}, {"level", static_cast<int>(level)}, {"lowcap", entryFor(thresholds, level)}, {"highcap", entryFor(thresholds, level + 1)}}},
-        {"statistic", TypedObject{{"gameplays", matches.played}, {"gameswon", matches.won}, {"gameslost", matches.lost}, {"gamesdraw", matches.drawn}}},
+        {"points", TypedObject{{"points", account.points},
+                               {"level", static_cast<int>(level)},
+                               {"lowcap", entryFor(thresholds, level)},
+                               {"highcap", entryFor(thresholds, level + 1)}}},
+        {"statistic", TypedObject{{"gameplays", matches.played},
+                                  {"gameswon", matches.won},
+                                  {"gameslost", matches.lost},
+                                  {"gamesdraw", matches.drawn}}},
     };
 }
 
@@ -52,7 +61,9 @@ void Progress::addEnergy(Peer& peer, int amount) {
     const std::int64_t refilled = std::min(account.energy + steps * _zone.setting("energyUpdateQuantity"), cap);
     account.lastRefill = refilled == cap ? now : account.lastRefill + steps * interval;
     account.energy = static_cast<int>(std::clamp<std::int64_t>(refilled + amount, 0, cap));
-    peer.push("energy", {{"value", account.energy}, {"limit", static_cast<int>(cap)}, {"update", account.lastRefill + interval - now}});
+    peer.push(
+        "energy",
+        {{"value", account.energy}, {"limit", static_cast<int>(cap)}, {"update", account.lastRefill + interval - now}});
 }
 
 void Progress::gameStarted(Peer& peer, Params params, std::string_view roomName) {
@@ -86,7 +97,8 @@ void Progress::gameEnded(Peer& peer, Params params) {
 
 void Progress::dailyBonusStatus(Peer& peer) {
     const std::int64_t wait = timeToDailyBonus(*peer.account);
-    peer.push("dailyBonusStatus", {{"active", wait == 0}, {"timeToNext", wait}, {"activeFriends", activeFriends(*peer.account)}});
+    peer.push("dailyBonusStatus",
+              {{"active", wait == 0}, {"timeToNext", wait}, {"activeFriends", activeFriends(*peer.account)}});
 }
 
 int Progress::claimDailyBonus(Peer& peer) {
@@ -98,18 +110,21 @@ int Progress::claimDailyBonus(Peer& peer) {
     account.lastDailyBonus = _zone.scheduler.epochMs();
     const TextArray friends = activeFriends(account);
     const int energy = wrappingMultiply(static_cast<int>(friends.size()), _zone.setting("bonusEnergyPerBuddy"));
-    peer.push("claimDailyBonus", {{"success", true}, {"amount", DAILY_BONUS}, {"energy", energy}, {"activeFriends", friends}});
+    peer.push("claimDailyBonus",
+              {{"success", true}, {"amount", DAILY_BONUS}, {"energy", energy}, {"activeFriends", friends}});
     addEnergy(peer, energy);
     return DAILY_BONUS;
 }
 
 std::int64_t Progress::timeToDailyBonus(const GameAccount& account) const {
-    return std::max<std::int64_t>(account.lastDailyBonus + _zone.setting("dailyBonusInterval") - _zone.scheduler.epochMs(), 0);
+    return std::max<std::int64_t>(
+        account.lastDailyBonus + _zone.setting("dailyBonusInterval") - _zone.scheduler.epochMs(), 0);
 }
 
 TextArray Progress::activeFriends(const GameAccount& account) {
     TextArray names;
-    std::ranges::copy_if(account.buddies, std::back_inserter(names), [this](const std::string& name) { return _zone.findPeer(name) != nullptr; });
+    std::ranges::copy_if(account.buddies, std::back_inserter(names),
+                         [this](const std::string& name) { return _zone.findPeer(name) != nullptr; });
     return names;
 }
 

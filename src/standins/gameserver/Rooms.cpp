@@ -22,7 +22,8 @@ constexpr const char* SERVER_VARIABLES[] = {"profile", "statistic", "points", "d
 
 Frame message(std::string_view frameKind, const User& sender, const TypedObject& fields) {
     const User brief{.id = sender.id, .name = sender.name, .guest = sender.guest};
-    return {frameKind, {{"sender", brief.form()}, {"text", fields.getText("text")}, {"data", fields.getObject("data")}}};
+    return {frameKind,
+            {{"sender", brief.form()}, {"text", fields.getText("text")}, {"data", fields.getObject("data")}}};
 }
 
 } // namespace
@@ -89,7 +90,9 @@ void Rooms::join(Peer& peer, Fields fields) {
     }
 }
 
-void Rooms::leave(Peer& peer, Fields fields) { exit(peer, fields.getText("room")); }
+void Rooms::leave(Peer& peer, Fields fields) {
+    exit(peer, fields.getText("room"));
+}
 
 void Rooms::leaveAll(Peer& peer) {
     for (const std::string& name : roomsOf(peer)) {
@@ -153,7 +156,8 @@ void Rooms::shareVariables(Peer& peer, const TypedObject& changed) {
         const std::vector<int>& ids = _rooms.at(name).userIds;
         audience.insert(ids.begin(), ids.end());
     }
-    _zone.sendTo({audience.begin(), audience.end()}, {kind::USER_VARIABLES, {{"userId", peer.user.id}, {"variables", changed}}});
+    _zone.sendTo({audience.begin(), audience.end()},
+                 {kind::USER_VARIABLES, {{"userId", peer.user.id}, {"variables", changed}}});
 }
 
 void Rooms::publicMessage(Peer& peer, Fields fields) {

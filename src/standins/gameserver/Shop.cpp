@@ -11,7 +11,9 @@ using namespace gameserver;
 
 namespace {
 
-int& balanceOf(GameAccount& account, bool hard) { return hard ? account.hardCurrency : account.softCurrency; }
+int& balanceOf(GameAccount& account, bool hard) {
+    return hard ? account.hardCurrency : account.softCurrency;
+}
 
 int tryToBuy(GameAccount& account, const TypedArray& catalogue, int id, int amount, bool hard) {
     const auto offer = std::ranges::find(catalogue, id, [](const TypedObject& item) { return item.getInt("itemId"); });

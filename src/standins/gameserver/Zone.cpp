@@ -8,9 +8,13 @@ namespace brisvale::standins {
 
 using namespace gameserver;
 
-void Peer::send(const Frame& frame) { link.send(encodeFrame(frame)); }
+void Peer::send(const Frame& frame) {
+    link.send(encodeFrame(frame));
+}
 
-void Peer::push(std::string_view command, TypedObject params) { send({kind::EXTENSION, {{"command", command}, {"params", std::move(params)}}}); }
+void Peer::push(std::string_view command, TypedObject params) {
+    send({kind::EXTENSION, {{"command", command}, {"params", std::move(params)}}});
+}
 
 void Peer::refuse(std::string_view request, std::string_view subject, std::string_view message) {
     send({kind::FAILED, {{"request", request}, {"subject", subject}, {"message", message}}});
@@ -39,7 +43,9 @@ void Zone::sendTo(const std::vector<int>& userIds, const Frame& frame) {
     }
 }
 
-int Zone::setting(std::string_view key) const { return settingList(key).front(); }
+int Zone::setting(std::string_view key) const {
+    return settingList(key).front();
+}
 
 std::vector<int> Zone::settingList(std::string_view key) const {
     const auto found = data.settings.find(key);

@@ -1,0 +1,246 @@
+#include "multiplayer/ArenaTest.h"
+#include "multiplayer/model/ConfigManager.h"
+#include "multiplayer/model/OfflineHandler.h"
+#include "support/TemporaryFolder.h"
+
+#include <climits>
+
+namespace brisvale::test {
+namespace {
+
+using namespace multiplayer;
+
+/// 50 and 100 gold.
+constexpr int HEAD_START = 1;
+constexpr int MAGNET = 2;
+constexpr double RETRY_MS = 60'000;
+
+class Offline : public ArenaTest {
+protected:
+    /// Ends the client's process, as it were, and starts another on the same data.
+    void restart(const std::string& name = "Ann") {
+        ann.reset();
+        ann.emplace(arena, ClientOptions{.switches = {.offlineModePossible = true},
+                                         .dataHome = home.path(),
+                                         .userSettingKeys = {"hat"}});
+        ann->record(ann->transport(), ServerEvent::OFFLINE, ServerEvent::ONLINE, ServerEvent::SYNC_NEEDED);
+        ann->logIn(name);
+    }
+
+    /// Online, Ann buys a head start. The server stops, and she buys two magnets and picks a hat.
+    void playIntoAnOutage() {
+        restart();
+        ann->items().buyCurrencyItem(HEAD_START, 1);
+        arena.pass(1000);
+        ASSERT_FALSE(hasQueue());
+        arena.stopServer();
+        ASSERT_EQ(ann->takeEvents(), (Calls{"online", "offline"}));
+        ann->items().buyCurrencyItem(MAGNET, 2);
+        ann->transport().saveUserSetting("hat", "crown");
+        ASSERT_EQ(ann->items().softCurrency(), 250);
+    }
+
+    /// The server comes back, and Ann's tablet gets there first.
+    void playOnAnotherDevice() {
+        arena.pass(1000);
+        arena.startServer();
+        TestClient tablet(arena, "Ann", {.device = "tablet"});
+        tablet.items().buyCurrencyItem(HEAD_START, 2);
+        arena.settle();
+    }
+
+    void expectOnBothSides(int gold, int headStarts, int magnets) {
+        EXPECT_EQ(ann->items().softCurrency(), gold);
+        EXPECT_EQ(ann->owned(HEAD_START), headStarts);
+        EXPECT_EQ(ann->owned(MAGNET), magnets);
+        standins::GameAccount account = *arena.server.findAccount("fb#Ann");
+        EXPECT_EQ(account.softCurrency, gold);
+        EXPECT_EQ(account.items[HEAD_START], headStarts);
+        EXPECT_EQ(account.items[MAGNET], magnets);
+        EXPECT_EQ(account.hardCurrency, ann->items().hardCurrency());
+        EXPECT_FALSE(hasQueue());
+    }
+
+    bool hasQueue() const { return ann->transport().offlineHandler()->lastTransaction() != nullptr; }
+
+    TemporaryFolder home;
+    std::optional<TestClient> ann;
+};
+
+TEST_F(Offline, PlayOutlastsAnOutageAndARestartAndIsUploaded) {
+    playIntoAnOutage();
+    restart();
+    EXPECT_EQ(ann->items().softCurrency(), 250);
+    EXPECT_EQ(ann->connector.configManager().getUserSetting("hat"), "crown");
+    ann->items().buyCurrencyItem(HEAD_START, 1);
+    arena.pass(RETRY_MS + 1000);
+    arena.startServer();
+    arena.pass(RETRY_MS);
+
+    EXPECT_EQ(ann->takeEvents(), Calls{"online"});
+    expectOnBothSides(200, 2, 2);
+    EXPECT_EQ(arena.server.findAccount("fb#Ann")->settings.at("hat"), "crown");
+}
+
+TEST_F(Offline, AMatchCutShortByTheServerLeavesBothFitForTheNext) {
+    restart();
+    TestClient bob(arena, "Bob");
+    bob.game().acceptChallenge(ann->id());
+    arena.settle();
+    arena.stopServer();
+    EXPECT_EQ(ann->host.takeCalls(), Calls{"gameStarted Bob"});
+    EXPECT_EQ(bob.host.takeCalls(), (Calls{"gameStarted Ann", "disconnect server stopped"}));
+    ann->items().buyCurrencyItem(MAGNET, 1);
+
+    // The snapshot that the upload restores holds her user id of the last session.
+    arena.startServer();
+    restart();
+    bob.logIn("Bob");
+    bob.game().acceptChallenge(ann->id());
+    arena.settle();
+    EXPECT_EQ(ann->host.takeCalls(), Calls{"gameStarted Bob"});
+    expectOnBothSides(400, 0, 1);
+}
+
+TEST_F(Offline, AConflictCanBeSettledForTheServer) {
+    playIntoAnOutage();
+    const std::int64_t boughtOffline = platform.clock.epochMs();
+    Value times;
+    const Handle listener =
+        ann->transport().on(ServerEvent::SYNC_NEEDED, [&](const ServerEvent& event) { times = event.params(); });
+    playOnAnotherDevice();
+    arena.pass(RETRY_MS);
+    EXPECT_EQ(times, Value(Value::Record{{"serverTime", boughtOffline + 1000}, {"clientTime", boughtOffline}}));
+
+    ann->items().grantSoftCurrency(5);
+    arena.settle();
+    EXPECT_EQ(arena.server.findAccount("fb#Ann")->softCurrency, 350) << "nothing is sent until the host has chosen";
+
+    ann->transport().sync(/*useServer=*/true);
+    arena.settle();
+    expectOnBothSides(350, 3, 0);
+    arena.stopServer();
+    restart();
+    expectOnBothSides(350, 3, 0);
+}
+
+TEST_F(Offline, AConflictCanBeSettledForTheDevice) {
+    playIntoAnOutage();
+    playOnAnotherDevice();
+    restart();
+    ASSERT_EQ(ann->takeEvents(), (Calls{"online", "syncNeeded"}));
+    ann->transport().sync(/*useServer=*/false);
+    arena.settle();
+    expectOnBothSides(250, 1, 2);
+}
+
+TEST_F(Offline, AnotherDevicesPlayIsTakenOverWhenNothingWaitsHere) {
+    restart();
+    arena.stopServer();
+    playOnAnotherDevice();
+    restart();
+    EXPECT_EQ(ann->takeEvents(), Calls{"online"});
+    expectOnBothSides(400, 2, 0);
+}
+
+TEST_F(Offline, PlayBeforeTheFirstLoginIsUploaded) {
+    arena.stopServer();
+    restart();
+    EXPECT_EQ(ann->connector.configManager().serializedGameSettings().size(), 29U);
+    EXPECT_EQ(ann->items().shopItems().size(), 31U);
+    ann->items().grantSoftCurrency(130);
+    ann->items().buyCurrencyItem(MAGNET, 1);
+
+    arena.startServer();
+    restart();
+    expectOnBothSides(30, 0, 1);
+}
+
+TEST_F(Offline, ALocalPurchaseNeverMakesMoney) {
+    arena.stopServer();
+    restart();
+    ann->items().grantSoftCurrency(120);
+    ann->record(ann->items(), ShopEvent::UPDATED, ShopEvent::CURRENCY_AMOUNT_CHANGED, ShopEvent::TRANSACTION_SUCCESSFUL,
+                ShopEvent::ERROR);
+    // The last three cost a negative sum, or a small one, when that is taken at 32 bits.
+    for (const auto& [item, amount] :
+         {std::pair{HEAD_START, 3}, {999, 1}, {HEAD_START, -1}, {HEAD_START, INT_MAX}, {HEAD_START, 85'899'346}}) {
+        ann->items().buyCurrencyItem(item, amount);
+        EXPECT_EQ(ann->takeEvents(), Calls{"error"}) << amount;
+    }
+    ann->items().buyCurrencyItem(HEAD_START, 2);
+    EXPECT_EQ(ann->takeEvents(), (Calls{"updated", "currencyAmountChanged", "transactionSucessful"}));
+    EXPECT_EQ(ann->items().softCurrency(), 20);
+    EXPECT_EQ(ann->owned(HEAD_START), 2);
+}
+
+TEST_F(Offline, PointsAboveWhatTheScoreShowsAreKept) {
+    arena.stopServer();
+    restart();
+    ann->connector.grantXp(150'000, "test");
+    ann->connector.grantXp(10, "test");
+    restart();
+    EXPECT_EQ(ann->players().GetMe()->score(), 99999);
+    EXPECT_EQ(ann->players().GetMe()->serializedData()["_score"].asInt(), 150'010);
+}
+
+TEST_F(Offline, AConfirmationDropsItsTransactionAndAllOlderOnes) {
+    arena.stopServer();
+    restart();
+    OfflineHandler& offline = *ann->transport().offlineHandler();
+    for (const char* id : {"A", "B", "C"}) {
+        offline.addTransaction({"grantCurrency", {{"transactionId", id}, {"amount", 1}}});
+    }
+    offline.resolveTransaction("unknown");
+    offline.resolveTransaction("B");
+    offline.handleTransactions();
+    offline.loadPersonel(/*withPlayer=*/false);
+    offline.handleTransactions();
+    EXPECT_EQ(ann->items().softCurrency(), 1) << "C alone, and once";
+}
+
+TEST_F(Offline, OneUsersSnapshotIsNotOverwrittenByTheNext) {
+    playIntoAnOutage();
+    arena.startServer();
+    ann->logIn("Bob");
+    EXPECT_EQ(ann->items().softCurrency(), 500);
+    ann->logIn("Ann");
+    expectOnBothSides(250, 1, 2);
+}
+
+TEST_F(Offline, ARefusedLoginAfterALogoutStillEndsInOfflinePlay) {
+    restart();
+    ann->connector.disconnect();
+    platform.files.substitute("sfs-config.xml",
+                              fmt::format("<c><host>127.0.0.1</host><port>{}</port></c>", arena.server.port()));
+    ann->logIn("Ann");
+    EXPECT_NE(ann->players().GetMe(), nullptr);
+}
+
+TEST_F(Offline, ForcedOfflineLogsInOnce) {
+    TestClient client(arena, ClientOptions{.switches = {.forceOffline = true, .offlineModePossible = true}});
+    client.connector.connect(socialUser("Ann"));
+    EXPECT_EQ(client.host.takeCalls(), Calls{"gameSettingsReceived"});
+    arena.pass(2 * RETRY_MS);
+    EXPECT_EQ(client.host.takeCalls(), Calls{});
+    EXPECT_EQ(arena.server.findAccount("fb#Ann"), nullptr);
+}
+
+TEST_F(Offline, ADamagedSnapshotCountsAsNoneAndIsKeptAside) {
+    playIntoAnOutage();
+    Value personal = ann->storage.store("hw_snapshot_Ann").get("snapShot");
+    personal.set("transactions", Value::List{Value::Bytes{"torn"}});
+    ann->storage.store("hw_snapshot_Ann").save("snapShot", personal);
+    ann->storage.store("hw_snapshot").save("snapShot", "torn");
+
+    restart();
+    EXPECT_EQ(ann->items().softCurrency(), 0);
+    EXPECT_EQ(ann->items().shopItems().size(), 31U);
+    const Store& aside = ann->storage.store(OfflineHandler::DAMAGED_STORE);
+    EXPECT_EQ(aside.content().size(), 2U);
+    EXPECT_EQ(aside.get(fmt::format("hw_snapshot_Ann@{}", platform.clock.epochMs()))["snapShot"], personal);
+}
+
+} // namespace
+
+} // namespace brisvale::test
