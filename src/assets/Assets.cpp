@@ -3,6 +3,7 @@
 #include "assets/GameConfig.h"
 #include "assets/InitAssetClass.h"
 #include "assets/TextureEntry.h"
+#include "kit/BlittedAnimation.h"
 #include "platform/Platform.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -146,9 +147,11 @@ TextureVector Assets::rasterise(pugi::xml_node entry) const {
     };
     const Rect region{length("x", 0), length("y", 0), length("width", symbol.width()),
                       length("height", symbol.height())};
+    BlittedAnimation animation;
+    animation.init(symbol, region, true, SYMBOL_REDUCTION);
     TextureVector frames;
-    for (std::size_t frame = 0; frame < symbol.frames().size(); ++frame) {
-        frames.push_back(Texture::fromBitmap(symbol.draw(frame, region, SYMBOL_REDUCTION), 1 / SYMBOL_REDUCTION));
+    for (const Bitmap& step : animation.animationSteps()) {
+        frames.push_back(Texture::fromBitmap(step, 1 / SYMBOL_REDUCTION));
     }
     return frames;
 }

@@ -68,6 +68,7 @@ private:
     };
 
     void init();
+    void releaseRun();
     void requireRun() const;
     NodePtr addPassiveLayer();
     Node* overlayLayer(bool wanted);
