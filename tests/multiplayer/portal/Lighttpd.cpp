@@ -1,0 +1,70 @@
+#include "multiplayer/portal/Lighttpd.h"
+
+#include "platform/core/Error.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+
+namespace brisvale::test {
+namespace {
+
+constexpr const char* CONFIGURATION = R"(
+server.modules = ("mod_auth", "mod_authn_file")
+server.document-root = "{0}/www"
+server.errorlog = "{0}/errors.log"
+server.bind = "127.0.0.1"
+server.port = {1}
+server.systemd-socket-activation = "enable"
+auth.backend = "plain"
+auth.backend.plain.userfile = "{0}/users"
+auth.require = ("/" => ("method" => "digest", "algorithm" => "MD5", "realm" => "127.0.0.1", "require" => "valid-user"))
+)";
+
+/// Starts the server on a socket that is listening already, so that there is no port to race for and no start to wait
+/// for. It ends by itself after two idle minutes, should the test be killed.
+pid_t spawnOn(int socket, std::string configurationFile) {
+    constexpr int FIRST_PASSED_SOCKET = 3;
+    std::string shell = "/bin/sh";
+    std::string option = "-c";
+    std::string script = R"(PATH="$PATH:/usr/sbin" LISTEN_FDS=1 LISTEN_PID=$$ exec lighttpd -D -i 120 -f "$0")";
+    const std::array<char*, 5> arguments{shell.data(), option.data(), script.data(), configurationFile.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, socket, FIRST_PASSED_SOCKET);
+    pid_t process = -1;
+    const int failure = posix_spawn(&process, shell.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) {
+        throw Error("lighttpd cannot be started: {}", std::generic_category().message(failure));
+    }
+    return process;
+}
+
+} // namespace
+
+Lighttpd::Lighttpd(const std::string& userName, const std::string& password, const std::string& content) {
+    asio::io_context io;
+    asio::ip::tcp::acceptor listener(io, {asio::ip::address_v4::loopback(), 0});
+    listener.native_non_blocking(true);
+    _port = listener.local_endpoint().port();
+
+    std::filesystem::create_directories(_folder / "www/2.1");
+    _folder.write("www/2.1/42", content);
+    _folder.write("users", userName + ":" + password + "\n");
+    const std::string configuration = fmt::format(fmt::runtime(CONFIGURATION), _folder.path(), _port);
+    _process = spawnOn(listener.native_handle(), _folder.write("lighttpd.conf", configuration));
+}
+
+Lighttpd::~Lighttpd() {
+    kill(_process, SIGKILL);
+    waitpid(_process, nullptr, 0);
+}
+
+} // namespace brisvale::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/TemporaryFolder.h"
+
+#include <sys/types.h>
+
+namespace brisvale::test {
+
+/// The system's lighttpd on loopback, for as long as this object lives. It guards the file "/2.1/42" with Digest
+/// authentication, in a realm that is named after its host.
+class Lighttpd final {
+public:
+    Lighttpd(const std::string& userName, const std::string& password, const std::string& content);
+    ~Lighttpd();
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/2.1/42"; }
+
+private:
+    TemporaryFolder _folder;
+    int _port = 0;
+    pid_t _process = -1;
+};
+
+} // namespace brisvale::test
