@@ -37,7 +37,7 @@ TEST_F(ScreenHost, ReloadsTheTablesForTheMainScreenAndARunButNotForTheTutorialOr
 }
 
 TEST_F(ScreenHost, FollowsAMatchOfTheMultiplayerFramework) {
-    const auto opponent = std::make_shared<multiplayer::Player>();
+    const auto opponent = std::make_shared<multiplayer::Player>("2", "Grace", false, false, false);
     host().gameStarted(opponent);
     EXPECT_EQ(driver.state().screen, "game");
     EXPECT_EQ(DataManager::inst().opp, opponent);

@@ -100,11 +100,11 @@ int DrivenGame::timesShown(const std::string& text) const {
 
 std::string DrivenGame::textAfter(const std::string& text) const {
     const std::vector<std::string> texts = _state["texts"];
-    const auto found = std::ranges::find(texts, text);
-    if (texts.end() - found < 2) {
+    const auto found = std::find(texts.rbegin(), texts.rend(), text);
+    if (found == texts.rend() || found == texts.rbegin()) {
         throw Error("nothing follows \"{}\" in {}", text, _state.dump());
     }
-    return found[1];
+    return *std::prev(found);
 }
 
 void DrivenGame::logIn(const std::string& name) {

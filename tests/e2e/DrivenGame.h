@@ -37,6 +37,7 @@ public:
     bool shows(const std::string& text) const;
     /// How many texts are exactly this one.
     int timesShown(const std::string& text) const;
+    /// What is drawn next after the topmost such text: the value that goes with a label.
     std::string textAfter(const std::string& text) const;
     int runner(const std::string& field) const { return _state["runner"][field]; }
 

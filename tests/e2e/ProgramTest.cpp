@@ -61,7 +61,7 @@ TEST(Programs, TheSameSeedAndInputGiveTheSamePicture) {
         DrivenGame game(home, {"--seed", seed});
         game.logIn("Ada");
         game.startRun("quickStart");
-        game.frames(200);
+        game.frames(420);
         game.send("shot " + home / "run.png");
         return readFile(home / "run.png");
     };

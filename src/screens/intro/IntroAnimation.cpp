@@ -8,6 +8,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Movie.h"
 #include "platform/display/TextureClip.h"
+#include "run/PlayField.h"
 #include "run/world/MapManager.h"
 #include "screens/MainMusic.h"
 
@@ -78,6 +79,8 @@ IntroAnimation::IntroAnimation()
 
 void IntroAnimation::startAni(MapManager& world) {
     _world = &world;
+    // The headline belongs in the middle of the screen, like the menus, and not to a place in the world.
+    _headline->setX(_headline->x() + PlayField::menuLayer().x());
     addChild(_headline);
     addChild(_trophy);
     act(_stroller);
@@ -115,7 +118,8 @@ void IntroAnimation::onRemovedFromStage() {
 
 void IntroAnimation::zoomHeadline() {
     const auto gone = [this] { _headline->removeFromParent(); };
-    _script += tween(*_headline, {.seconds = 0.8, .x = -184, .y = -53, .scale = 1.5, .alpha = 0, .onComplete = gone});
+    const double x = _headline->x() - _headline->width() / 4;
+    _script += tween(*_headline, {.seconds = 0.8, .x = x, .y = -53, .scale = 1.5, .alpha = 0, .onComplete = gone});
 }
 
 void IntroAnimation::stare() {
