@@ -39,7 +39,7 @@ TEST(StartUp, BothHalvesOfAScreenShowTheSameWindowOfTheCanvas) {
     };
     for (const auto& [width, height, stageWidth, visible] :
          {Case{1920, 1080, 2275, {-2, 128, 2275, 1279}}, Case{1280, 800, 2048, {112, 128, 2048, 1280}},
-          Case{2048, 1536, 2048, {112, 0, 2048, 1536}}, Case{2049, 1536, 1707, {282, 128, 1706, 1279}}}) {
+          Case{2048, 1536, 2048, {112, 0, 2048, 1536}}, Case{2049, 1536, 1707, {282, 128, 1707, 1279}}}) {
         SCOPED_TRACE(width);
         Driver driver({.platform = {.width = width, .height = height}});
         driver.frames(2);

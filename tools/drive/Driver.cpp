@@ -14,7 +14,7 @@ Driver::Driver(const GameOptions& options, std::uint64_t seed)
       game(headless.platform, headless.display, outside.parties()) {}
 
 void Driver::frames(int count) {
-    for (int i = 0; i < count && !headless.device.exitRequested(); ++i) {
+    for (int i = 0; i < count; ++i) {
         headless.frame();
     }
 }
