@@ -1,6 +1,8 @@
 #include "kit/KitTest.h"
 #include "kit/text/LocalizedTextClip.h"
 #include "kit/text/LocalizedTextUI.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 
 namespace brisvale::test {
 namespace {
@@ -71,6 +73,38 @@ TEST_F(Texts, AClipFollowsTheTableTheLanguageAndItsReplacements) {
     EXPECT_EQ(field.format().font, "Arial");
     _texts.setLanguage("en");
     EXPECT_EQ(field.format().font, "Zeduru Veruv");
+}
+
+TEST_F(Texts, InGpuModeAClipShowsAPictureOfItsCurrentText) {
+    loadTexts(_texts, R"(<text id="A"><en>I</en><de>Viel mehr</de></text>)");
+    const auto clip = addClip("A");
+    clip->setPosition(100, 50);
+    clip->setAlpha(0.5);
+    display.scene().add<Quad>(600, 200, 0x0000FF);
+    _texts.setLanguage("de");
+    const Bitmap live = draw();
+    _texts.setLanguage("en");
+    const Bitmap english = draw();
+
+    _texts.setGpuMode(true);
+    clip->setScale(3);
+    clip->setRotation(1);
+    clip->forceRender();
+    _texts.setLanguage("de");
+    EXPECT_EQ(clip->scaleX(), 3);
+    EXPECT_EQ(clip->rotation(), 1);
+    ASSERT_EQ(clip->numChildren(), 1);
+    EXPECT_NE(std::dynamic_pointer_cast<Image>(clip->children().front()), nullptr);
+    EXPECT_EQ(clip->localBounds(), (Rect{0, 0, 400, 80}));
+
+    clip->setScale(1);
+    clip->setRotation(0);
+    const auto looksLike = [shown = draw()](const Bitmap& other) {
+        // Where two letters touch, they fade as one picture and not each for itself.
+        return std::ranges::equal(shown.pixels, other.pixels, [](int a, int b) { return std::abs(a - b) < 32; });
+    };
+    EXPECT_TRUE(looksLike(live));
+    EXPECT_FALSE(looksLike(english));
 }
 
 } // namespace

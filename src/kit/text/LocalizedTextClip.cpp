@@ -2,6 +2,8 @@
 
 #include "kit/text/Localization.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Display.h"
+#include "platform/display/Image.h"
 
 namespace brisvale {
 
@@ -40,7 +42,17 @@ void LocalizedTextClip::onAddedToStage() {
     refresh();
 }
 
-void LocalizedTextClip::renderContent() {}
+void LocalizedTextClip::renderContent() {
+    if (!_textField) {
+        return;
+    }
+    removeChildren();
+    addChild(_textField);
+    const Rect area = localBounds();
+    const TexturePtr picture = Texture::fromBitmap(Display::inst().drawToBitmap(*this, area));
+    removeChildren();
+    add<Image>(picture)->setPosition(area.x, area.y);
+}
 
 void LocalizedTextClip::findTextField() {
     if (_textField) {

@@ -36,6 +36,7 @@ public:
 
 protected:
     void onAddedToStage() override;
+    /// Leaves a picture of the text field as the only child. The field is kept for the next change of text.
     virtual void renderContent();
 
 private:

@@ -24,4 +24,14 @@ Bitmap Bitmap::cropped(int left, int top, int pixelsWide, int pixelsHigh) const 
     return part;
 }
 
+void Bitmap::premultiply() {
+    for (std::uint8_t *pixel = at(0, 0), *end = at(0, height); pixel != end; pixel += 4) {
+        if (const unsigned alpha = pixel[3]; alpha != 255) {
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+            }
+        }
+    }
+}
+
 } // namespace brisvale

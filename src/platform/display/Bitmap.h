@@ -20,6 +20,8 @@ struct Bitmap {
     std::uint32_t colorAt(int x, int y) const;
     /// A copy of that rectangle, transparent where it reaches beyond this bitmap.
     Bitmap cropped(int left, int top, int pixelsWide, int pixelsHigh) const;
+    /// For pixels that were filled in with plain colours.
+    void premultiply();
 
     int width = 0;
     int height = 0;

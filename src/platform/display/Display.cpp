@@ -1,5 +1,6 @@
 #include "platform/display/Display.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/InputField.h"
 #include "platform/display/InputRouter.h"
@@ -63,6 +64,15 @@ void Display::advance() {
 void Display::render() {
     _textEngine->trimCache();
     _statistics = _painter->render({_scene.get(), _classic.get()});
+}
+
+Bitmap Display::drawToBitmap(const Node& node, const Rect& area) {
+    const int width = toInt(area.width);
+    const int height = toInt(area.height);
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    return Painter(_graphics, width, height).renderToBitmap(node, {area.x, area.y});
 }
 
 void Display::pointerDown(Point pixel, int finger) {

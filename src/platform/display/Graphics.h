@@ -26,8 +26,20 @@ class GpuTexture {
 public:
     virtual ~GpuTexture() = default;
 
-    /// Copies `rows` rows of the bitmap, from `firstRow` on, to where they lie with its corner at (x, y).
-    virtual void upload(const Bitmap& bitmap, int x, int y, int firstRow, int rows) = 0;
+    /// Copies the bitmap, with its corner at (x, y).
+    virtual void upload(const Bitmap& bitmap, int x, int y) = 0;
+};
+
+/// A picture file that is decoded from the top down. It needs nothing of the back end that opened it, so a worker thread
+/// can use it whatever becomes of that.
+class PictureReader {
+public:
+    virtual ~PictureReader() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    /// Makes `band` the next rows: that many, or as many as are left. Its memory is used again.
+    virtual void readRows(int rows, Bitmap& band) = 0;
 };
 
 /// Quads that are drawn with one call.
@@ -73,9 +85,6 @@ public:
 /// What the display needs of a back end. Damaged input throws an `Error` that names `source`.
 class Graphics {
 public:
-    /// A plain function, so that a worker thread can use it whatever becomes of the back end.
-    using PngDecoder = Bitmap (*)(std::string_view bytes, std::string_view source);
-
     virtual ~Graphics() = default;
 
     /// True where every frame is drawn, so that pages are best made ready beforehand. Otherwise a page is not even
@@ -90,8 +99,10 @@ public:
     virtual void draw(const DrawCall& call) = 0;
     /// The picture drawn since `beginFrame`.
     virtual Bitmap readPixels() = 0;
+    /// Draws into a transparent bitmap of that size instead of the picture. Only between frames.
+    virtual Bitmap drawToBitmap(int width, int height, std::span<const DrawCall> calls) = 0;
 
-    virtual PngDecoder pngDecoder() const = 0;
+    virtual std::unique_ptr<PictureReader> openPng(std::string bytes, std::string_view source) = 0;
     /// Draws the whole picture, scaled to that width.
     virtual Bitmap drawSvg(std::string_view svg, int pixelsWide, std::string_view source) = 0;
     virtual std::unique_ptr<FontFile> openFont(std::string bytes, std::string_view source) = 0;

@@ -34,6 +34,7 @@ Painter::Painter(Graphics& graphics, int pixelsWide, int pixelsHigh)
 Display::Statistics Painter::render(std::initializer_list<const Stage*> stages) {
     discardQuads();
     _screenCovered = false;
+    _magnification = _graphics.magnification();
     for (const Stage* stage : stages) {
         const Rect& viewport = stage->viewport();
         _state = {.matrix = {viewport.width / stage->stageWidth(), 0, 0, viewport.height / stage->stageHeight(),
@@ -43,14 +44,30 @@ Display::Statistics Painter::render(std::initializer_list<const Stage*> stages) 
     }
 
     _graphics.beginFrame(_screenCovered);
-    std::span<const Vertex> rest = _vertices;
-    for (const Batch& batch : _batches) {
-        _graphics.draw({batch.texture, batch.blend, batch.clip, rest.first(batch.vertexCount)});
-        rest = rest.subspan(batch.vertexCount);
+    for (const DrawCall& call : drawCalls()) {
+        _graphics.draw(call);
     }
     return {.drawCalls = static_cast<int>(_batches.size()),
             .quads = static_cast<int>(_vertices.size() / 4),
             .coverage = _pixelsCovered / (_screen.width * _screen.height)};
+}
+
+Bitmap Painter::renderToBitmap(const Node& node, Point corner) {
+    discardQuads();
+    _magnification = 1;
+    _state = {.matrix = {.tx = -corner.x, .ty = -corner.y}, .clip = _screen};
+    paintContent(node);
+    return _graphics.drawToBitmap(static_cast<int>(_screen.width), static_cast<int>(_screen.height), drawCalls());
+}
+
+std::span<const DrawCall> Painter::drawCalls() {
+    _calls.clear();
+    std::span<const Vertex> rest = _vertices;
+    for (const Batch& batch : _batches) {
+        _calls.push_back({batch.texture, batch.blend, batch.clip, rest.first(batch.vertexCount)});
+        rest = rest.subspan(batch.vertexCount);
+    }
+    return _calls;
 }
 
 void Painter::paintTree(const Node& node) {
@@ -60,6 +77,10 @@ void Painter::paintTree(const Node& node) {
     const Scope scope(*this);
     transform(node.transform());
     fade(node.alpha());
+    paintContent(node);
+}
+
+void Painter::paintContent(const Node& node) {
     if (const std::optional<Rect>& area = node.clipRect()) {
         clip(*area);
     }
@@ -78,7 +99,7 @@ void Painter::clip(const Rect& area) {
 
 double Painter::pixelScale() const {
     const Matrix& matrix = _state.matrix;
-    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)) * _graphics.magnification();
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)) * _magnification;
 }
 
 double Painter::snapY(double y) const {
@@ -86,8 +107,7 @@ double Painter::snapY(double y) const {
     if (matrix.b != 0 || matrix.d == 0) {
         return y;
     }
-    const double magnification = _graphics.magnification();
-    return (std::round((matrix.d * y + matrix.ty) * magnification) / magnification - matrix.ty) / matrix.d;
+    return (std::round((matrix.d * y + matrix.ty) * _magnification) / _magnification - matrix.ty) / matrix.d;
 }
 
 void Painter::fill(const Rect& area, Color color) {

@@ -32,6 +32,8 @@ public:
     Painter(Graphics& graphics, int pixelsWide, int pixelsHigh);
 
     Display::Statistics render(std::initializer_list<const Stage*> stages);
+    /// Draws what is in the node into a bitmap of the painter's size, from `corner` of the node's units on.
+    Bitmap renderToBitmap(const Node& node, Point corner);
 
     void transform(const Matrix& inner) { _state.matrix = _state.matrix * inner; }
     void fade(double alpha) { _state.alpha *= alpha; }
@@ -58,6 +60,8 @@ private:
     };
 
     void paintTree(const Node& node);
+    void paintContent(const Node& node);
+    std::span<const DrawCall> drawCalls();
     void addQuad(TexturePage* page, const Rect& region, const Rect& area, Color color, bool opaque);
     void addToBatch(GpuTexture* texture, bool blend);
     void discardQuads();
@@ -67,6 +71,8 @@ private:
     State _state;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    std::vector<DrawCall> _calls;
+    double _magnification = 1;
     double _pixelsCovered = 0;
     bool _screenCovered = false;
 };

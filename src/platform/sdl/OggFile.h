@@ -2,36 +2,39 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-struct OggVorbis_File;
-
 namespace brisvale {
 
-/// An Ogg Vorbis sound in memory. SDL_mixer could decode it too, but would hold up the mixer and everyone who talks to
-/// it for as long as that takes.
+/// Reads an Ogg Vorbis sound in memory, as 16-bit samples of the rate and channels below. SDL_mixer could decode it too, but would hold up the mixer and everyone who talks to
+/// it for as long as that takes. Any thread may use it, one at a time.
 class OggFile final {
 public:
     static constexpr int SAMPLE_RATE = 44'100;
     static constexpr int CHANNELS = 2;
 
-    /// Reads the headers. This and `decode` throw an `Error` that names `source`.
-    OggFile(std::string bytes, std::string source);
+    /// Reads the headers. This and all else throw an `Error` that names `source`.
+    OggFile(std::shared_ptr<const std::string> bytes, std::string source);
     ~OggFile();
     OggFile(const OggFile&) = delete;
     OggFile& operator=(const OggFile&) = delete;
 
-    /// The whole sound as 16-bit samples of the rate and channels above. Any thread may call it, once.
-    std::vector<std::uint8_t> decode();
+    double seconds() const;
+    /// Goes to that time, or to the end if that comes first.
+    void seek(double ms);
+    /// Fills `samples`, unless the sound ends first, and tells how many bytes that were.
+    std::size_t read(std::span<std::uint8_t> samples);
+    /// All that is left.
+    std::vector<std::uint8_t> readAll();
 
 private:
-    static std::size_t read(void* target, std::size_t size, std::size_t count, void* file);
+    struct Decoder;
 
-    std::string _bytes;
+    std::shared_ptr<const std::string> _bytes;
     std::string _source;
-    std::size_t _position = 0;
-    std::unique_ptr<OggVorbis_File> _vorbis;
+    std::unique_ptr<Decoder> _decoder;
 };
 
 } // namespace brisvale

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Scheduler.h"
-#include "platform/sdl/OggFile.h"
+#include "platform/sdl/Playback.h"
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_mixer.h>
@@ -13,16 +13,32 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
 namespace brisvale {
 
 namespace {
 
 constexpr int VOICES = 48;
 constexpr int BUFFER_FRAMES = 1024;
-constexpr std::size_t BYTES_PER_FRAME = OggFile::CHANNELS * sizeof(std::int16_t);
+/// Longer sounds are decoded as they play.
+constexpr double MAX_SAMPLED_SECONDS = 5;
 
-/// None until the sound is decoded.
-using Samples = std::optional<std::vector<std::uint8_t>>;
+#ifdef __linux__
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// ALSA reports a missing sound card with eight lines of its own, and SDL's one line says as much.
+void quietenAlsa() {
+#ifdef __linux__
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaMessage);
+    }
+#endif
+}
 
 std::unique_ptr<SdlSubsystem> openOutput(const char* driver) {
     auto audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no sound", SDL_HINT_AUDIODRIVER, driver);
@@ -36,17 +52,16 @@ std::unique_ptr<SdlSubsystem> openOutput(const char* driver) {
 
 class SdlAudio::Channel final : public SoundChannel {
 public:
-    Channel(std::shared_ptr<Samples> samples, double startMs, std::int32_t loops)
-        : _samples(std::move(samples)), _startMs(startMs), _loops(loops) {}
+    explicit Channel(std::unique_ptr<Playback> playback) : _playback(std::move(playback)) {}
 
-    bool playing() const override { return _playing; }
+    bool playing() const override { return _playback != nullptr; }
     Handle onEnded(std::function<void()> callback) override { return _ended.connect(std::move(callback)); }
 
     void stop() override {
         if (sounding()) {
             Mix_HaltChannel(_voice);
         }
-        _playing = false;
+        _playback.reset();
     }
 
     void setVolume(double volume) override {
@@ -58,33 +73,21 @@ public:
 
     /// Starts on that voice once the samples are there, and reports the end.
     void update(int voice) {
-        if (_playing && _voice < 0 && *_samples) {
-            start(voice, **_samples);
-        } else if (sounding() && Mix_Playing(_voice) == 0) {
-            _playing = false;
+        if (playing() && !sounding()) {
+            Mix_Volume(voice, _volume);
+            _voice = _playback->start(voice) ? voice : -1;
+        } else if (sounding() && _playback->ended(_voice)) {
+            stop();
             _ended.emit();
         }
     }
 
 private:
-    bool sounding() const { return _playing && _voice >= 0; }
+    bool sounding() const { return playing() && _voice >= 0; }
 
-    void start(int voice, std::vector<std::uint8_t>& samples) {
-        const auto skippedFrames = static_cast<std::size_t>(std::max(toInt(_startMs * OggFile::SAMPLE_RATE / 1000), 0));
-        const std::size_t skipped = std::min(skippedFrames * BYTES_PER_FRAME, samples.size());
-        _chunk = {0, samples.data() + skipped, static_cast<Uint32>(samples.size() - skipped), MIX_MAX_VOLUME};
-        _voice = voice;
-        Mix_Volume(_voice, _volume);
-        Mix_PlayChannel(_voice, &_chunk, _loops == Sound::ENDLESS ? -1 : std::max(_loops, 1) - 1);
-    }
-
-    std::shared_ptr<Samples> _samples;
-    double _startMs;
-    std::int32_t _loops;
-    Mix_Chunk _chunk{};
+    std::unique_ptr<Playback> _playback;
     int _voice = -1;
     int _volume = MIX_MAX_VOLUME;
-    bool _playing = true;
     Signal<> _ended;
 };
 
@@ -92,6 +95,7 @@ private:
 class SdlAudio::Mixer final {
 public:
     Mixer() {
+        quietenAlsa();
         try {
             _output = openOutput(nullptr);
         } catch (const Error& error) {
@@ -137,14 +141,16 @@ private:
     std::array<std::shared_ptr<Channel>, VOICES> _voices;
 };
 
-class SdlAudio::DecodedSound final : public Sound {
+class SdlAudio::LoadedSound final : public Sound {
 public:
-    DecodedSound(std::weak_ptr<Mixer> mixer, std::shared_ptr<Samples> samples)
-        : _mixer(std::move(mixer)), _samples(std::move(samples)) {}
+    using MakePlayback = std::function<std::unique_ptr<Playback>(double startMs, int repeats)>;
+
+    LoadedSound(std::weak_ptr<Mixer> mixer, MakePlayback makePlayback)
+        : _mixer(std::move(mixer)), _makePlayback(std::move(makePlayback)) {}
 
     std::shared_ptr<SoundChannel> play(double startMs, std::int32_t loops) override {
         // It starts at the next update, by when its owner has set its volume.
-        auto channel = std::make_shared<Channel>(_samples, startMs, loops);
+        auto channel = std::make_shared<Channel>(_makePlayback(startMs, loops == ENDLESS ? Playback::FOREVER : std::max(loops, 1) - 1));
         if (const auto mixer = _mixer.lock()) {
             mixer->add(channel);
         } else {
@@ -155,7 +161,7 @@ public:
 
 private:
     std::weak_ptr<Mixer> _mixer;
-    std::shared_ptr<Samples> _samples;
+    MakePlayback _makePlayback;
 };
 
 SdlAudio::SdlAudio(Scheduler& scheduler, const Files& files)
@@ -173,13 +179,24 @@ std::shared_ptr<Sound> SdlAudio::load(std::string_view id) {
     if (const auto known = _sounds.find(id); known != _sounds.end()) {
         return known->second;
     }
-    const std::string path = fmt::format("sounds/{}.ogg", id);
-    const auto file = std::make_shared<OggFile>(_files.read(path), path);
-    const auto decoded = std::make_shared<Samples>();
-    const auto samples = std::make_shared<Samples>();
-    _work += _scheduler.inBackground([file, decoded] { *decoded = file->decode(); },
+    return _sounds.emplace(id, loadFile(fmt::format("sounds/{}.ogg", id))).first->second;
+}
+
+std::shared_ptr<Sound> SdlAudio::loadFile(const std::string& path) {
+    const auto bytes = std::make_shared<const std::string>(_files.read(path));
+    const auto file = std::make_shared<OggFile>(bytes, path);
+    if (file->seconds() > MAX_SAMPLED_SECONDS) {
+        return std::make_shared<LoadedSound>(_mixer, [bytes, path](double startMs, int repeats) {
+            return std::make_unique<StreamedPlayback>(std::make_unique<OggFile>(bytes, path), startMs, repeats);
+        });
+    }
+    const auto decoded = std::make_shared<SampledPlayback::Samples>();
+    const auto samples = std::make_shared<SampledPlayback::Samples>();
+    _work += _scheduler.inBackground([file, decoded] { *decoded = file->readAll(); },
                                      [decoded, samples] { *samples = std::move(*decoded); });
-    return _sounds.emplace(id, std::make_shared<DecodedSound>(_mixer, samples)).first->second;
+    return std::make_shared<LoadedSound>(_mixer, [samples](double startMs, int repeats) {
+        return std::make_unique<SampledPlayback>(samples, startMs, repeats);
+    });
 }
 
 } // namespace brisvale

@@ -10,8 +10,8 @@ namespace brisvale {
 class Files;
 class Scheduler;
 
-/// The loudspeaker, through SDL_mixer. Sounds are decoded once, in the background; one that is played before then
-/// starts as soon as it is ready. Without a device everything runs as usual, unheard.
+/// The loudspeaker, through SDL_mixer. Short sounds are decoded once, in the background; one that is played before then
+/// starts as soon as it is ready. Long ones are decoded as they play. Without a device everything runs as usual, unheard.
 class SdlAudio final : public AudioOutput {
 public:
     SdlAudio(Scheduler& scheduler, const Files& files);
@@ -26,8 +26,10 @@ public:
 
 private:
     class Channel;
-    class DecodedSound;
+    class LoadedSound;
     class Mixer;
+
+    std::shared_ptr<Sound> loadFile(const std::string& path);
 
     Scheduler& _scheduler;
     const Files& _files;

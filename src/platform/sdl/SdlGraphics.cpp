@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/sdl/Pictures.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlWindows.h"
 
@@ -21,19 +22,19 @@ SDL_BlendMode blendMode(bool blend) {
 
 class SdlTexture final : public GpuTexture {
 public:
-    SdlTexture(std::shared_ptr<SDL_Renderer> renderer, int width, int height)
+    SdlTexture(std::shared_ptr<SDL_Renderer> renderer, int width, int height, SDL_TextureAccess access)
         : _renderer(std::move(renderer)),
           _texture(
-              SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+              SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height)) {
         if (!_texture) {
             throw Error("a texture of {} x {} could not be made: {}", width, height, SDL_GetError());
         }
         SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
     }
 
-    void upload(const Bitmap& bitmap, int x, int y, int firstRow, int rows) override {
-        const SDL_Rect target{x, y + firstRow, bitmap.width, rows};
-        if (SDL_UpdateTexture(_texture.get(), &target, bitmap.at(0, firstRow), bitmap.width * 4) != 0) {
+    void upload(const Bitmap& bitmap, int x, int y) override {
+        const SDL_Rect target{x, y, bitmap.width, bitmap.height};
+        if (SDL_UpdateTexture(_texture.get(), &target, bitmap.pixels.data(), bitmap.width * 4) != 0) {
             throw Error("a texture could not be filled: {}", SDL_GetError());
         }
     }
@@ -92,7 +93,7 @@ double SdlGraphics::magnification() const {
 
 std::unique_ptr<GpuTexture> SdlGraphics::createTexture(int width, int height) {
     renderer();
-    return std::make_unique<SdlTexture>(_renderer, width, height);
+    return std::make_unique<SdlTexture>(_renderer, width, height, SDL_TEXTUREACCESS_STATIC);
 }
 
 void SdlGraphics::beginFrame(bool covered) {
@@ -129,6 +130,25 @@ Bitmap SdlGraphics::readPixels() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer(), &width, &height);
+    return readPixels(width, height);
+}
+
+Bitmap SdlGraphics::drawToBitmap(int width, int height, std::span<const DrawCall> calls) {
+    renderer();
+    // SDL goes back to the window, and to its scaling, when the target is destroyed.
+    const SdlTexture target(_renderer, width, height, SDL_TEXTUREACCESS_TARGET);
+    if (SDL_SetRenderTarget(renderer(), target.get()) != 0) {
+        throw Error("nothing can be drawn into a bitmap: {}", SDL_GetError());
+    }
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer());
+    for (const DrawCall& call : calls) {
+        draw(call);
+    }
+    return readPixels(width, height);
+}
+
+Bitmap SdlGraphics::readPixels(int width, int height) {
     Bitmap picture(width, height);
     const SDL_Rect all{0, 0, width, height};
     if (SDL_RenderReadPixels(renderer(), &all, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * 4) != 0) {
@@ -141,8 +161,8 @@ void SdlGraphics::present() {
     SDL_RenderPresent(renderer());
 }
 
-Graphics::PngDecoder SdlGraphics::pngDecoder() const {
-    return decodePng;
+std::unique_ptr<PictureReader> SdlGraphics::openPng(std::string bytes, std::string_view source) {
+    return std::make_unique<PngFile>(std::move(bytes), source);
 }
 
 Bitmap SdlGraphics::drawSvg(std::string_view svg, int pixelsWide, std::string_view source) {

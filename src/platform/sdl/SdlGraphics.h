@@ -24,7 +24,8 @@ public:
     void beginFrame(bool covered) override;
     void draw(const DrawCall& call) override;
     Bitmap readPixels() override;
-    PngDecoder pngDecoder() const override;
+    Bitmap drawToBitmap(int width, int height, std::span<const DrawCall> calls) override;
+    std::unique_ptr<PictureReader> openPng(std::string bytes, std::string_view source) override;
     Bitmap drawSvg(std::string_view svg, int pixelsWide, std::string_view source) override;
     std::unique_ptr<FontFile> openFont(std::string bytes, std::string_view source) override;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     void startRenderer(std::shared_ptr<SDL_Window> window);
+    Bitmap readPixels(int width, int height);
 
     int _width;
     int _height;

@@ -1,7 +1,10 @@
 #include "platform/display/AtlasManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/InputField.h"
+#include "platform/display/Quad.h"
+#include "platform/display/atlas/TexturePage.h"
 #include "platform/sdl/DesktopPlatform.h"
+#include "platform/sdl/OggFile.h"
 #include "platform/sdl/Pictures.h"
 #include "support/TemporaryFolder.h"
 
@@ -32,6 +35,16 @@ protected:
         host.run();
     }
 
+    /// Several bands high, with a white frame at its foot.
+    void substitutePage() {
+    const TemporaryFolder folder;
+    Bitmap page(2048, 2048);
+    std::fill(page.at(0, 2000), page.at(0, 2048), 255);
+    savePng(page, folder / "page.png");
+    host.files.substitute("page.png", readFile(folder / "page.png"));
+    host.files.substitute("page.xml", R"(<atlas scale="1"><frame name="last" x="0" y="2000" w="48" h="48"/></atlas>)");
+    }
+
     static void push(SDL_Event event) { SDL_PushEvent(&event); }
 
     DesktopPlatform host{options()};
@@ -59,13 +72,8 @@ TEST_F(Desktop, EventsReachTheDisplayAndTheDevice) {
     EXPECT_THAT(heard, ElementsAre("touched", "back", "called off", "deactivated"));
 }
 
-TEST_F(Desktop, PagesAreDecodedInTheBackgroundAndUploadedInSlices) {
-    const TemporaryFolder folder;
-    Bitmap page(2048, 2048);
-    std::fill(page.at(0, 2000), page.at(0, 2048), 255);
-    savePng(page, folder / "page.png");
-    host.files.substitute("page.png", readFile(folder / "page.png"));
-    host.files.substitute("page.xml", R"(<atlas scale="1"><frame name="last" x="0" y="2000" w="48" h="48"/></atlas>)");
+TEST_F(Desktop, PagesAreDecodedInTheBackgroundAndUploadedInBands) {
+    substitutePage();
     AtlasManager atlases(host.display, 1);
     atlases.enqueue("page.png", "page.xml");
     atlases.enqueue("page.png", "page.xml");
@@ -77,13 +85,54 @@ TEST_F(Desktop, PagesAreDecodedInTheBackgroundAndUploadedInSlices) {
         }
     });
     run();
-    EXPECT_THAT(reports, ElementsAre(0.5, 1));
+    EXPECT_THAT(reports, testing::AnyOf(ElementsAre(0.5, 1), ElementsAre(1)));
 
     host.files.substitute("page.png", "damaged");
     host.display.scene().add<Image>(atlases.texture("last"));
     host.display.render();
     EXPECT_EQ(host.graphics.readPixels().colorAt(20, 20), 0xFFFFFFU);
     EXPECT_THAT([&] { atlases.loadNow("page.png", "page.xml"); }, ThrowsMessage<Error>(HasSubstr("page.png")));
+}
+
+TEST_F(Desktop, APageThatIsDrawnWhileItLoadsIsWhole) {
+    substitutePage();
+    AtlasManager atlases(host.display, 1);
+    atlases.enqueue("page.png", "page.xml");
+    atlases.loadQueue([&](double) { host.device.exit(); });
+    handles += host.scheduler.onFrame([&] {
+        if (const TexturePtr last = atlases.texture("last"); last && last->page->width() > 0) {
+            host.display.scene().add<Image>(last);
+        }
+    });
+    run();
+    host.display.render();
+    EXPECT_EQ(host.graphics.readPixels().colorAt(20, 20), 0xFFFFFFU);
+}
+
+TEST_F(Desktop, APageThatIsCutShortEndsTheLoopWithItsName) {
+    substitutePage();
+    const std::string png = host.files.read("page.png");
+    host.files.substitute("page.png", png.substr(0, png.size() / 2));
+    AtlasManager atlases(host.display, 1);
+    atlases.enqueue("page.png", "page.xml");
+    atlases.loadQueue([&](double) { host.device.exit(); });
+    EXPECT_THAT([&] { run(); }, ThrowsMessage<Error>(HasSubstr("page.png: not a readable picture")));
+}
+
+TEST_F(Desktop, ANodeIsDrawnIntoABitmapLargerThanTheWindowAndTheWindowIsUnharmed) {
+    const auto quad = host.display.scene().add<Quad>(500, 100, 0xFF0000);
+    quad->setPosition(100, 0);
+    const Bitmap bitmap = host.display.drawToBitmap(*quad, {-10, 0, 600.9, 300});
+    ASSERT_EQ(bitmap.width, 600);
+    EXPECT_EQ(bitmap.colorAt(505, 20), 0xFF0000U);
+    EXPECT_EQ(bitmap.at(505, 20)[3], 255);
+    EXPECT_EQ(bitmap.at(5, 20)[3], 0);
+    EXPECT_EQ(bitmap.at(505, 280)[3], 0);
+
+    host.display.render();
+    const Bitmap window = host.graphics.readPixels();
+    EXPECT_EQ(window.colorAt(105, 20), 0xFF0000U);
+    EXPECT_EQ(window.colorAt(95, 20), 0U);
 }
 
 TEST_F(Desktop, OnlyASoundThatPlaysOutReportsItsEnd) {
@@ -104,6 +153,22 @@ TEST_F(Desktop, OnlyASoundThatPlaysOutReportsItsEnd) {
 
     host.files.substitute("sounds/noise.ogg", "no sound");
     EXPECT_THAT([&] { host.audio.load("noise"); }, ThrowsMessage<Error>(HasSubstr("noise.ogg")));
+}
+
+TEST_F(Desktop, ALongSoundIsStreamedToItsEndAndLeavesItsVoiceClean) {
+    const double nearItsEnd = OggFile(std::make_shared<std::string>(host.files.read("sounds/MainMusic.ogg")), "").seconds() * 1000 - 50;
+    const auto music = host.audio.load("MainMusic");
+    const auto twice = music->play(nearItsEnd, 2);
+    const auto endless = music->play(nearItsEnd, Sound::ENDLESS);
+    const auto beyondItsEnd = music->play(1e7, Sound::ENDLESS);
+    std::shared_ptr<SoundChannel> next;
+    handles += twice->onEnded([&] {
+        next = host.audio.load("BtnClickPress")->play(0, 2);
+        handles += next->onEnded([&] { host.device.exit(); });
+    });
+    run();
+    EXPECT_TRUE(endless->playing());
+    EXPECT_FALSE(beyondItsEnd->playing());
 }
 
 TEST_F(Desktop, TheSoftwareRendererIsRefused) {

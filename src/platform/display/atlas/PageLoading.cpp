@@ -5,14 +5,14 @@
 #include "platform/display/atlas/TexturePage.h"
 
 #include <algorithm>
+#include <map>
 
 namespace brisvale {
 
 namespace {
 
-/// Decoded pages are large, so this bounds the memory as well as the threads.
-constexpr std::size_t PAGES_AT_ONCE = 4;
-constexpr std::ptrdiff_t UPLOAD_BYTES_PER_TICK = std::ptrdiff_t{8} * 1024 * 1024;
+/// Each takes a worker thread, and the memory of one band.
+constexpr std::size_t PAGES_AT_ONCE = 3;
 
 class PageLoading final : public Cancellable {
 public:
@@ -36,31 +36,29 @@ public:
 private:
     /// Tells how many pages are ready.
     std::size_t work() {
-        std::ptrdiff_t budget = UPLOAD_BYTES_PER_TICK;
-        for (const auto& page : _pages) {
-            if (page->decoded() && budget > 0) {
-                budget -= page->uploadSome(_display.graphics(), budget);
-            }
-        }
         const auto done = static_cast<std::size_t>(std::ranges::count_if(_pages, &TexturePage::ready));
-        while (_started < std::min(done + PAGES_AT_ONCE, _pages.size())) {
-            decode(*_pages[_started++]);
+        // One a tick, since making a large texture can take most of a frame.
+        if (_started < std::min(done + PAGES_AT_ONCE, _pages.size())) {
+            if (TexturePage& page = *_pages[_started++]; !page.ready()) {
+                decode(page, page.open(_display.graphics()), std::make_shared<Bitmap>());
+            }
         }
         return done;
     }
 
-    void decode(TexturePage& page) {
-        if (page.decoded()) {
-            return;
-        }
-        const auto pixels = std::make_shared<Bitmap>();
-        auto work = [pixels, decode = page.decodingWork(_display.graphics())] { *pixels = decode(); };
-        _decoding += _display.scheduler().inBackground(std::move(work), [pixels, &page] {
+    void decode(TexturePage& page, const TexturePage::ReadBand& readBand, const std::shared_ptr<Bitmap>& band) {
+        const auto upload = [this, &page, readBand, band] {
             // A page that was drawn meanwhile has not waited for this.
-            if (Bitmap result = std::move(*pixels); !page.decoded()) {
-                page.setPixels(std::move(result));
+            if (!page.ready()) {
+                page.append(_display.graphics(), *band);
             }
-        });
+            if (page.ready()) {
+                _decoding.erase(&page);
+            } else {
+                decode(page, readBand, band);
+            }
+        };
+        _decoding[&page] = _display.scheduler().inBackground([readBand, band] { readBand(*band); }, upload);
     }
 
     Display& _display;
@@ -68,7 +66,7 @@ private:
     std::function<void(double)> _progress;
     std::size_t _started = 0;
     std::size_t _reported = 0;
-    Handles _decoding;
+    std::map<const TexturePage*, Handle> _decoding;
 };
 
 } // namespace

@@ -4,12 +4,21 @@
 #include "platform/core/Files.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brisvale {
 
-TexturePage::TexturePage(Bitmap pixels) {
-    setPixels(std::move(pixels));
-}
+namespace {
+
+/// About what a worker decodes in the time of a frame.
+constexpr int BAND_PIXELS = 512 * 1024;
+
+} // namespace
+
+TexturePage::TexturePage(Bitmap pixels)
+    : _pixels(pixels.pixels.empty() ? Bitmap(1, 1) : std::move(pixels)),
+      _width(_pixels.width),
+      _height(_pixels.height) {}
 
 TexturePage::TexturePage(std::function<std::string()> readPng, std::string source)
     : _readPng(std::move(readPng)), _source(std::move(source)) {}
@@ -22,39 +31,35 @@ std::shared_ptr<TexturePage> TexturePage::fromFile(const Files& files, std::stri
                                          std::string(path));
 }
 
-std::function<Bitmap()> TexturePage::decodingWork(const Graphics& graphics) const {
-    return [decode = graphics.pngDecoder(), png = _readPng(), source = _source] { return decode(png, source); };
+TexturePage::ReadBand TexturePage::open(Graphics& graphics) {
+    const std::shared_ptr<PictureReader> reader = graphics.openPng(_readPng(), _source);
+    _width = reader->width();
+    _height = reader->height();
+    _rowsUploaded = 0;
+    return [reader, rows = std::max(BAND_PIXELS / _width, 1)] (Bitmap& band) { reader->readRows(rows, band); };
 }
 
-void TexturePage::setPixels(Bitmap pixels) {
-    _readPng = nullptr;
-    _pixels = pixels.pixels.empty() ? Bitmap(1, 1) : std::move(pixels);
-    _width = _pixels.width;
-    _height = _pixels.height;
-}
-
-std::ptrdiff_t TexturePage::uploadSome(Graphics& graphics, std::ptrdiff_t bytes) {
-    if (ready()) {
-        return 0;
-    }
+void TexturePage::append(Graphics& graphics, const Bitmap& band) {
     if (!_texture) {
         _texture = graphics.createTexture(_width, _height);
     }
-    const std::ptrdiff_t rowBytes = _pixels.offset(0, 1);
-    const int rows = static_cast<int>(std::clamp<std::ptrdiff_t>(bytes / rowBytes, 1, _height - _rowsUploaded));
-    _texture->upload(_pixels, 0, 0, _rowsUploaded, rows);
-    _rowsUploaded += rows;
+    _texture->upload(band, 0, _rowsUploaded);
+    _rowsUploaded += band.height;
     if (ready()) {
-        _pixels = {};
+        _readPng = nullptr;
     }
-    return rows * rowBytes;
 }
 
 void TexturePage::finish(Graphics& graphics) {
-    if (!decoded()) {
-        setPixels(decodingWork(graphics)());
+    if (!_readPng) {
+        append(graphics, _pixels);
+        _pixels = {};
+        return;
     }
-    uploadSome(graphics, std::ssize(_pixels.pixels));
+    Bitmap band;
+    for (const ReadBand readBand = open(graphics); !ready(); append(graphics, band)) {
+        readBand(band);
+    }
 }
 
 } // namespace brisvale

@@ -8,28 +8,29 @@ namespace brisvale {
 
 class Files;
 
-/// A sheet of pixels on its way to the GPU: a PNG, then a bitmap, then a texture, each dropped for the next. Whatever
-/// steps are still to do when it is first drawn are done then.
+/// A sheet of pixels on its way to the GPU, from a bitmap or a PNG. A PNG goes there in bands of rows, so that it is
+/// never in memory twice. A page that is not ready when it is first drawn is made ready then.
 class TexturePage final {
 public:
+    /// Decodes the next band, on any thread.
+    using ReadBand = std::function<void(Bitmap&)>;
+
     explicit TexturePage(Bitmap pixels);
-    /// `readPng` is called once, on the main thread.
+    /// `readPng` is called on the main thread.
     TexturePage(std::function<std::string()> readPng, std::string source);
 
     /// The page of a shipped PNG. Throws an `Error` when there is no such file.
     static std::shared_ptr<TexturePage> fromFile(const Files& files, std::string_view path);
 
-    /// Known once the page is decoded.
+    /// Known once the page is opened.
     int width() const { return _width; }
     int height() const { return _height; }
-    bool decoded() const { return !_readPng; }
     bool ready() const { return _texture && _rowsUploaded == _height; }
 
-    /// The work of decoding, which any thread may do, and where its result goes.
-    std::function<Bitmap()> decodingWork(const Graphics& graphics) const;
-    void setPixels(Bitmap pixels);
-    /// Uploads about that many bytes of a decoded page, and tells how many they were.
-    std::ptrdiff_t uploadSome(Graphics& graphics, std::ptrdiff_t bytes);
+    /// Starts on the PNG from its top.
+    ReadBand open(Graphics& graphics);
+    /// Uploads a band below those before it.
+    void append(Graphics& graphics, const Bitmap& band);
 
     GpuTexture& texture(Graphics& graphics) {
         if (!ready()) {

@@ -91,7 +91,7 @@ Glyph GlyphCache::store(const GlyphMask& mask, double pixelSize) {
         }
     }
     makeRoom(cell.width, cell.height);
-    _pages.back()->texture(_graphics).upload(cell, _x, _y, 0, cell.height);
+    _pages.back()->texture(_graphics).upload(cell, _x, _y);
     const Rect region{static_cast<double>(_x), static_cast<double>(_y), static_cast<double>(cell.width),
                       static_cast<double>(cell.height)};
     _x += cell.width;
