@@ -34,5 +34,17 @@ TEST(Packer, PlacesEveryBoxOnceWithoutOverlapAndWastesLittle) {
     EXPECT_GT(used / spent, 0.9);
 }
 
+TEST(Packer, KeepsPagesSmallEnoughToLoadWithinAFrame) {
+    std::vector<PixelSize> sizes(200, {300, 200});
+    sizes.push_back({4000, 300});
+    sizes.push_back({300, 1000});
+    size_t placed = 0;
+    for (const Packing& page : pack(sizes, 4096)) {
+        EXPECT_LE(page.width * page.height, 2048 * 2048);
+        placed += page.places.size();
+    }
+    EXPECT_EQ(placed, sizes.size());
+}
+
 } // namespace
 } // namespace brisvale::bake

@@ -9,6 +9,8 @@ namespace brisvale::bake {
 namespace {
 
 constexpr int WIDTHS_TRIED = 16;
+/// The game cannot draw while its driver clears the memory of a new page, so a page has about the area of this square.
+constexpr int USUAL_SIDE = 2048;
 
 bool contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -78,6 +80,16 @@ Packing fill(const std::vector<PixelSize>& sizes, const std::vector<size_t>& ord
     return packing;
 }
 
+/// The usual square, or where a box needs it a longer shape of the same area. The first box always fits.
+PixelSize pageFor(const std::vector<PixelSize>& sizes, const std::vector<size_t>& byHeight, int maxSide) {
+    int width = USUAL_SIDE;
+    for (const size_t index : byHeight) {
+        width = std::max(width, sizes[index].width);
+    }
+    const int height = std::max(USUAL_SIDE * USUAL_SIDE / width, sizes[byHeight.front()].height);
+    return {std::min(width, maxSide), std::min(height, maxSide)};
+}
+
 /// The smallest page found for the same boxes, by trying other widths and the widest boxes first.
 Packing tightened(Packing best, const std::vector<PixelSize>& sizes, std::vector<size_t> byHeight, int maxSide) {
     std::erase_if(byHeight, [&](size_t index) { return !best.places.contains(index); });
@@ -104,7 +116,8 @@ std::vector<Packing> pack(const std::vector<PixelSize>& sizes, int maxSide) {
                              [&](size_t index) { return std::pair(sizes[index].height, sizes[index].width); });
     std::vector<Packing> pages;
     while (!waiting.empty()) {
-        const Packing page = fill(sizes, waiting, maxSide, maxSide);
+        const PixelSize room = pageFor(sizes, waiting, maxSide);
+        const Packing page = fill(sizes, waiting, room.width, room.height);
         if (page.places.empty()) {
             throw std::invalid_argument("a box is larger than a page");
         }
