@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/core/Strings.h"
+#include "platform/storage/Storage.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -32,7 +33,7 @@ std::string checkWebAddress(const std::string& url) {
 CommandLine::CommandLine(std::string program, std::string description)
     : _parser(std::move(description), std::move(program)) {
     PlatformOptions& platform = _options.platform;
-    platform.dataHome = PlatformOptions::defaultDataHome();
+    platform.dataHome = defaultDataHome();
 
     const auto size = [this](const std::string& text) { setSize(text); };
     _parser.add_option_function<std::string>("--size", size, "The screen in pixels")

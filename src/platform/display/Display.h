@@ -43,7 +43,9 @@ public:
     void advance();
     void render();
     const Statistics& statistics() const { return _statistics; }
-    /// Draws `area` of a node and its children into a transparent bitmap, one pixel to the node's own unit and truncated to whole pixels. The node's own place, turn, scale and alpha play no part, and it need not be on a stage.
+    /// Draws `area` of a node and its children into a transparent bitmap, one pixel to the node's own unit and
+    /// truncated to whole pixels. The node's own place, turn, scale and alpha play no part, and it need not be on a
+    /// stage.
     Bitmap drawToBitmap(const Node& node, const Rect& area);
 
     // Input, from the window or a script, in screen pixels

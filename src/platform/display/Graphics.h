@@ -30,8 +30,8 @@ public:
     virtual void upload(const Bitmap& bitmap, int x, int y) = 0;
 };
 
-/// A picture file that is decoded from the top down. It needs nothing of the back end that opened it, so a worker thread
-/// can use it whatever becomes of that.
+/// A picture file that is decoded from the top down. It needs nothing of the back end that opened it, so a worker
+/// thread can use it whatever becomes of that.
 class PictureReader {
 public:
     virtual ~PictureReader() = default;

@@ -36,7 +36,8 @@ struct OggFile::Decoder {
 OggFile::OggFile(std::shared_ptr<const std::string> bytes, std::string source)
     : _bytes(std::move(bytes)), _source(std::move(source)), _decoder(std::make_unique<Decoder>()) {
     _decoder->stream.reset(streamOver(*_bytes));
-    if (!_decoder->stream || ov_open_callbacks(_decoder->stream.get(), &_decoder->vorbis, nullptr, 0, FROM_STREAM) != 0) {
+    if (!_decoder->stream ||
+        ov_open_callbacks(_decoder->stream.get(), &_decoder->vorbis, nullptr, 0, FROM_STREAM) != 0) {
         throw Error("{}: not an Ogg Vorbis sound", _source);
     }
     const vorbis_info& format = *ov_info(&_decoder->vorbis, -1);

@@ -8,8 +8,9 @@
 
 namespace brisvale {
 
-/// Reads an Ogg Vorbis sound in memory, as 16-bit samples of the rate and channels below. SDL_mixer could decode it too, but would hold up the mixer and everyone who talks to
-/// it for as long as that takes. Any thread may use it, one at a time.
+/// Reads an Ogg Vorbis sound in memory, as 16-bit samples of the rate and channels below. SDL_mixer could decode it
+/// too, but would hold up the mixer and everyone who talks to it for as long as that takes. Any thread may use it, one
+/// at a time.
 class OggFile final {
 public:
     static constexpr int SAMPLE_RATE = 44'100;

@@ -17,9 +17,6 @@ struct PlatformOptions {
     std::string dataHome;
     /// Replaces those of the shipped settings that it names.
     std::string settingsFile;
-
-    /// "brisvale" in $XDG_DATA_HOME, or else in ~/.local/share; empty when the environment names neither.
-    static std::string defaultDataHome();
 };
 
 } // namespace brisvale

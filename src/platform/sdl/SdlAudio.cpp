@@ -150,7 +150,8 @@ public:
 
     std::shared_ptr<SoundChannel> play(double startMs, std::int32_t loops) override {
         // It starts at the next update, by when its owner has set its volume.
-        auto channel = std::make_shared<Channel>(_makePlayback(startMs, loops == ENDLESS ? Playback::FOREVER : std::max(loops, 1) - 1));
+        auto channel = std::make_shared<Channel>(
+            _makePlayback(startMs, loops == ENDLESS ? Playback::FOREVER : std::max(loops, 1) - 1));
         if (const auto mixer = _mixer.lock()) {
             mixer->add(channel);
         } else {

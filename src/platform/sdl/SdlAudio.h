@@ -11,7 +11,8 @@ class Files;
 class Scheduler;
 
 /// The loudspeaker, through SDL_mixer. Short sounds are decoded once, in the background; one that is played before then
-/// starts as soon as it is ready. Long ones are decoded as they play. Without a device everything runs as usual, unheard.
+/// starts as soon as it is ready. Long ones are decoded as they play. Without a device everything runs as usual,
+/// unheard.
 class SdlAudio final : public AudioOutput {
 public:
     SdlAudio(Scheduler& scheduler, const Files& files);

@@ -24,8 +24,7 @@ class SdlTexture final : public GpuTexture {
 public:
     SdlTexture(std::shared_ptr<SDL_Renderer> renderer, int width, int height, SDL_TextureAccess access)
         : _renderer(std::move(renderer)),
-          _texture(
-              SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height)) {
+          _texture(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height)) {
         if (!_texture) {
             throw Error("a texture of {} x {} could not be made: {}", width, height, SDL_GetError());
         }

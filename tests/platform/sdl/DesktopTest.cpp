@@ -37,12 +37,13 @@ protected:
 
     /// Several bands high, with a white frame at its foot.
     void substitutePage() {
-    const TemporaryFolder folder;
-    Bitmap page(2048, 2048);
-    std::fill(page.at(0, 2000), page.at(0, 2048), 255);
-    savePng(page, folder / "page.png");
-    host.files.substitute("page.png", readFile(folder / "page.png"));
-    host.files.substitute("page.xml", R"(<atlas scale="1"><frame name="last" x="0" y="2000" w="48" h="48"/></atlas>)");
+        const TemporaryFolder folder;
+        Bitmap page(2048, 2048);
+        std::fill(page.at(0, 2000), page.at(0, 2048), 255);
+        savePng(page, folder / "page.png");
+        host.files.substitute("page.png", readFile(folder / "page.png"));
+        host.files.substitute("page.xml",
+                              R"(<atlas scale="1"><frame name="last" x="0" y="2000" w="48" h="48"/></atlas>)");
     }
 
     static void push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -156,7 +157,8 @@ TEST_F(Desktop, OnlyASoundThatPlaysOutReportsItsEnd) {
 }
 
 TEST_F(Desktop, ALongSoundIsStreamedToItsEndAndLeavesItsVoiceClean) {
-    const double nearItsEnd = OggFile(std::make_shared<std::string>(host.files.read("sounds/MainMusic.ogg")), "").seconds() * 1000 - 50;
+    const double nearItsEnd =
+        OggFile(std::make_shared<std::string>(host.files.read("sounds/MainMusic.ogg")), "").seconds() * 1000 - 50;
     const auto music = host.audio.load("MainMusic");
     const auto twice = music->play(nearItsEnd, 2);
     const auto endless = music->play(nearItsEnd, Sound::ENDLESS);

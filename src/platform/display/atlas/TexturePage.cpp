@@ -36,7 +36,7 @@ TexturePage::ReadBand TexturePage::open(Graphics& graphics) {
     _width = reader->width();
     _height = reader->height();
     _rowsUploaded = 0;
-    return [reader, rows = std::max(BAND_PIXELS / _width, 1)] (Bitmap& band) { reader->readRows(rows, band); };
+    return [reader, rows = std::max(BAND_PIXELS / _width, 1)](Bitmap& band) { reader->readRows(rows, band); };
 }
 
 void TexturePage::append(Graphics& graphics, const Bitmap& band) {
