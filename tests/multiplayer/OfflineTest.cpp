@@ -134,6 +134,35 @@ TEST_F(Offline, AConflictCanBeSettledForTheDevice) {
     expectOnBothSides(250, 1, 2);
 }
 
+TEST_F(Offline, APurchaseBeforeAnyStateIsLoadedWaitsForTheChoice) {
+    playIntoAnOutage();
+    playOnAnotherDevice();
+    restart();
+    ann->items().buyCurrencyItem(MAGNET, 1);
+    ann->transport().sync(/*useServer=*/false);
+    arena.settle();
+    expectOnBothSides(150, 1, 3);
+}
+
+TEST_F(Offline, AnOutageBeforeTheChoiceGoesBackToTheDevicesState) {
+    playIntoAnOutage();
+    playOnAnotherDevice();
+    restart();
+    ann->items().buyCurrencyItem(MAGNET, 1);
+    arena.stopServer();
+    restart();
+    EXPECT_EQ(ann->items().softCurrency(), 150);
+    EXPECT_EQ(ann->owned(MAGNET), 3);
+}
+
+TEST_F(Offline, AGrantInTheMiddleOfTheLoginCounts) {
+    ann.emplace(arena, ClientOptions{.switches = {.offlineModePossible = true}});
+    const Handle listener =
+        ann->transport().on(ServerEvent::ONLINE, [&](const ServerEvent&) { ann->items().grantSoftCurrency(5); });
+    ann->logIn("Ann");
+    expectOnBothSides(505, 0, 0);
+}
+
 TEST_F(Offline, AnotherDevicesPlayIsTakenOverWhenNothingWaitsHere) {
     restart();
     arena.stopServer();

@@ -4,7 +4,7 @@
 
 namespace brisvale::multiplayer {
 
-/// A request to a game room's extension that waits for the room.
+/// An extension request that waits until it can be made.
 struct CachedRequest {
     std::string method;
     gameserver::TypedObject params;

@@ -82,6 +82,7 @@ void Connection::forgetUser() {
     // Or the next user's state would be saved over this one's snapshot.
     if (_transport.offline) {
         _transport.offline->reset();
+        _transport.requests.dropDeferred();
         players().SetMe(nullptr);
     }
 }
@@ -118,6 +119,7 @@ void Connection::disconnect() {
     setStatus(Connector::WAITING_FOR_CONNECTION_REQUEST);
     if (_transport.offline) {
         _transport.offline->reset();
+        _transport.requests.dropDeferred();
     }
     _client->disconnect();
     // Last, since a listener may well connect again.
@@ -190,9 +192,11 @@ void Connection::fail(Text error) {
         return;
     }
     startRetryTimer();
-    if (!players().GetMe()) {
+    // A login that was cut short has left a player, but nothing that could be saved.
+    if (!players().GetMe() || (_transport.sync.inProgress() && !_transport.offline->safeToSave())) {
         _broadCastDisconnect = true;
         _transport.offline->handleLogin(_user);
+        _transport.requests.resumeDeferred();
     }
 }
 

@@ -23,6 +23,12 @@ void ExtensionRequests::plain(std::string_view command, TypedObject params) {
 }
 
 void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObject params) {
+    if (_transport.offline && !_transport.offline->safeToSave() && _transport.sync.inProgress()) {
+        // Neither side's state is loaded yet, and loading one would wipe out this request and its effect.
+        trace("deferring " + command + " until the sync is done");
+        _deferred.push_back({command, std::move(params)});
+        return;
+    }
     params.put("transactionId",
                fmt::format("{}@{}", connector().platform().scheduler.epochMs(), connector().gameInst().deviceId()));
     if (_transport.sync.inProgress()) {
@@ -32,6 +38,12 @@ void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObje
     }
     if (_transport.offline) {
         _transport.offline->addTransaction({command, std::move(params)}, /*applyNow=*/true);
+    }
+}
+
+void ExtensionRequests::resumeDeferred() {
+    for (CachedRequest& request : std::exchange(_deferred, {})) {
+        sendManipulatingExtensionRequest(request.method, std::move(request.params));
     }
 }
 

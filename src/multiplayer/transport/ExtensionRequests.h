@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multiplayer/model/ServerInterface.h"
+#include "multiplayer/transport/CachedRequest.h"
 #include "multiplayer/transport/TransportPart.h"
 #include "platform/gameserver/TypedObject.h"
 
@@ -14,6 +15,9 @@ public:
 
     void plain(std::string_view command, gameserver::TypedObject params = {});
     void sendManipulatingExtensionRequest(Text command, gameserver::TypedObject params = {});
+    /// Carries out the requests that were made before there was a state to apply them to.
+    void resumeDeferred();
+    void dropDeferred() { _deferred.clear(); }
 
     void getCashItems();
     void getCurrencyItems();
@@ -41,6 +45,7 @@ public:
     void uploadClientData();
 
 private:
+    std::vector<CachedRequest> _deferred;
     SocialUser _transferUser;
 };
 

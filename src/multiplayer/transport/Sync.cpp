@@ -88,11 +88,8 @@ void Sync::decide(Text serverId) {
         return;
     }
     const ServerTransaction* last = offline.lastTransaction();
-    if (last == nullptr && serverId.empty()) {
+    if (last == nullptr) {
         takeServerState();
-    } else if (last == nullptr) {
-        _inProgress = false;
-        _transport.requests.getUserSettings();
     } else if (!serverId.empty() && deviceOf(serverId) != connector().gameInst().deviceId()) {
         askHost(serverId, last->transactionId());
     } else {
@@ -109,7 +106,13 @@ void Sync::askHost(Text serverId, Text clientId) {
 
 void Sync::takeServerState() {
     _inProgress = false;
+    // The server lists only what it knows of, so what was bought offline would stay, its price refunded.
+    if (_held.items) {
+        connector().itemManager().reset();
+    }
+    // At once, so that what the player does before the user settings arrive builds on the server's state.
     applyHeldPushes();
+    _transport.requests.resumeDeferred();
     _transport.requests.getUserSettings();
 }
 
@@ -121,14 +124,8 @@ void Sync::sync(bool useServer) {
     }
     OfflineHandler& offline = *_transport.offline;
     if (useServer) {
-        // The server lists only what it knows of, so what was bought offline would stay, its price refunded.
-        if (_held.items) {
-            connector().itemManager().reset();
-        }
-        // At once, so that what the player does before the user settings arrive builds on the server's state.
-        applyHeldPushes();
         offline.clearTransactionQeue();
-        _transport.requests.getUserSettings();
+        takeServerState();
         offline.SetReady();
         return;
     }
@@ -138,6 +135,7 @@ void Sync::sync(bool useServer) {
     trace("we will upload the current local state to server");
     _transport.requests.uploadClientData();
     offline.SetReady();
+    _transport.requests.resumeDeferred();
     config().setUserSettingsReceived(true);
     ExtensionResponseEvent(ExtensionResponseEvent::USER_SETTINGS_RECEIVED).dispatchOn(_transport.events);
 }
