@@ -1,6 +1,8 @@
 #include "app/TestGame.h"
 
 #include "app/Language.h"
+#include "multiplayer/Connector.h"
+#include "multiplayer/model/TraceManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Settings.h"
@@ -17,6 +19,15 @@
 #include "screens/popups/LeavePopup.h"
 
 namespace brisvale {
+namespace {
+
+void traceTextReport(const std::string& message) {
+    if (const multiplayer::Connector* connector = multiplayer::Connector::instOrNull()) {
+        connector->traceManager().addTrace(message, "Localization");
+    }
+}
+
+} // namespace
 
 TestGame::TestGame(Platform& platform, Display& display, const OutsideParties& parties)
     : _platform(platform),
@@ -28,6 +39,7 @@ TestGame::TestGame(Platform& platform, Display& display, const OutsideParties& p
       _services(platform, _kit.sound, display.scene(), parties.device, std::string(VERSION)),
       _dialogs(platform.scheduler),
       _menus(display, parties.webViews) {
+    _connections += _kit.texts.reported.connect(traceTextReport);
     _kit.texts.setLanguageTable(
         fmt::format("{}?noCache={}", LocalizedTextGame::SHIPPED_TABLE, platform.scheduler.epochMs()));
     _kit.texts.setLanguage(chooseLanguage(platform));

@@ -2,6 +2,7 @@
 
 #include "account/WebServiceManager.h"
 #include "kit/sound/SoundManager.h"
+#include "multiplayer/portal/APIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "run/RunServices.h"
@@ -134,7 +135,8 @@ bool GameContainer::showInterstitial() {
 // IGame
 
 void GameContainer::gameStarted(const multiplayer::PlayerPtr& opponent, bool /*training*/) {
-    DataManager::inst().addMe(nullptr); // PORTAL
+    const multiplayer::APIManager* portal = multiplayer::APIManager::inst();
+    DataManager::inst().addMe(portal != nullptr ? portal->getMe() : nullptr);
     DataManager::inst().addOpp(opponent);
     _opponentLeft = _singlePlayer = false;
     gotoScreen(GAME_RUNNING);
