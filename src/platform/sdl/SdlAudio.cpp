@@ -13,10 +13,6 @@
 #include <algorithm>
 #include <array>
 
-#ifdef __linux__
-#include <dlfcn.h>
-#endif
-
 namespace brisvale {
 
 namespace {
@@ -25,20 +21,6 @@ constexpr int VOICES = 48;
 constexpr int BUFFER_FRAMES = 1024;
 /// Longer sounds are decoded as they play.
 constexpr double MAX_SAMPLED_SECONDS = 5;
-
-#ifdef __linux__
-void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-#endif
-
-/// ALSA reports a missing sound card with eight lines of its own, and SDL's one line says as much.
-void quietenAlsa() {
-#ifdef __linux__
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaMessage);
-    }
-#endif
-}
 
 std::unique_ptr<SdlSubsystem> openOutput(const char* driver) {
     auto audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no sound", SDL_HINT_AUDIODRIVER, driver);
@@ -95,7 +77,6 @@ private:
 class SdlAudio::Mixer final {
 public:
     Mixer() {
-        quietenAlsa();
         try {
             _output = openOutput(nullptr);
         } catch (const Error& error) {

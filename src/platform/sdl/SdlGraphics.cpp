@@ -5,6 +5,7 @@
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlWindows.h"
+#include "platform/sdl/SystemLibraries.h"
 
 namespace brisvale {
 
@@ -14,10 +15,10 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, tint) == 
               offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SDL_BlendMode blendMode(bool blend) {
-    static const SDL_BlendMode PREMULTIPLIED =
+    static const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    return blend ? PREMULTIPLIED : SDL_BLENDMODE_NONE;
+    return blend ? premultiplied : SDL_BLENDMODE_NONE;
 }
 
 class SdlTexture final : public GpuTexture {
@@ -60,6 +61,7 @@ SdlGraphics::~SdlGraphics() = default;
 
 SDL_Renderer* SdlGraphics::renderer() {
     if (!_renderer) {
+        quietenSystemLibraries();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         auto video = std::make_shared<SdlSubsystem>(SDL_INIT_VIDEO, "nothing can be drawn off screen",
                                                     SDL_HINT_VIDEODRIVER, "offscreen");

@@ -6,6 +6,7 @@
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/PlatformOptions.h"
 #include "platform/sdl/SdlWindows.h"
+#include "platform/sdl/SystemLibraries.h"
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ Point pixel(Sint32 x, Sint32 y) {
 } // namespace
 
 Window::Window(const PlatformOptions& options, const Files& files) : _width(options.width), _height(options.height) {
+    quietenSystemLibraries();
     // Fingers and the mouse each come once, as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -11,6 +11,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace brisvale::test {
 namespace {
 
@@ -171,6 +174,28 @@ TEST_F(Desktop, ALongSoundIsStreamedToItsEndAndLeavesItsVoiceClean) {
     run();
     EXPECT_TRUE(endless->playing());
     EXPECT_FALSE(beyondItsEnd->playing());
+}
+
+TEST_F(Desktop, ALinkReachesTheBrowserAsOneWordAndOnlyAWebAddressDoes) {
+    const TemporaryFolder folder;
+    const std::string opened = folder / "opened";
+    std::ofstream(folder / "xdg-open") << "#!/bin/sh\nprintf '[%s]' \"$@\" >> '" << opened << "'\n";
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = SDL_getenv("PATH");
+    SDL_setenv("PATH", folder.path().c_str(), 1);
+    const std::string link = "https://example.org/?a=$(id) `id`;b='c'&d=\"e\"";
+    for (const std::string url : {"file:///etc/passwd", "--help", "/bin/sh", link.c_str()}) {
+        host.device.openUrl(url);
+    }
+    SDL_setenv("PATH", path.c_str(), 1);
+
+    handles += host.scheduler.onFrame([&] {
+        if (std::filesystem::exists(opened) && !readFile(opened).empty()) {
+            host.device.exit();
+        }
+    });
+    run();
+    EXPECT_EQ(readFile(opened), "[" + link + "]");
 }
 
 TEST_F(Desktop, TheSoftwareRendererIsRefused) {
