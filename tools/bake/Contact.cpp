@@ -33,7 +33,8 @@ struct Cell {
 
 double suitableScale(const Subject& subject, const Rect& view) {
     const int columns = subject.frames > 1 ? 3 : 1;
-    return std::min(USUAL_SCALE, ((SHEET_WIDTH - GAP) / columns - GAP) / view.width);
+    const int cellWidth = (SHEET_WIDTH - GAP) / columns - GAP;
+    return std::min(USUAL_SCALE, cellWidth / view.width);
 }
 
 void overlay(Image& image, const Rect& box, double scale) {

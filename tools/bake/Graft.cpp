@@ -9,9 +9,9 @@ namespace brisvale::bake {
 namespace {
 
 bool isInherited(std::string_view attribute) {
-    static const std::set<std::string_view> OTHERS = {"color", "paint-order", "text-anchor", "letter-spacing", "class"};
+    static const std::set<std::string_view> others = {"color", "paint-order", "text-anchor", "letter-spacing", "class"};
     return attribute.starts_with("fill") || attribute.starts_with("stroke") || attribute.starts_with("font") ||
-           OTHERS.contains(attribute);
+           others.contains(attribute);
 }
 
 /// Prefixes the ids and classes of elements copied from one drawing, and notes what they refer to.

@@ -46,6 +46,7 @@ Canvas Image::canvas() {
 void Image::paintOn(cairo_t* canvas, double alpha) const {
     cairo_save(canvas);
     // cairo has no read-only surfaces, but does not write to a source.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     cairo_set_source_surface(canvas, surfaceOver(const_cast<uint32_t*>(_pixels.data()), _width, _height).get(), 0, 0);
     cairo_paint_with_alpha(canvas, alpha);
     cairo_restore(canvas);

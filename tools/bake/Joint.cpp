@@ -11,13 +11,13 @@
 namespace brisvale::bake {
 
 void Joint::read(pugi::xml_node source, int period) {
-    static const std::set<std::string> TRACKS = {"x",      "y",     "rotate",  "scale", "scaleX",
-                                                 "scaleY", "skewX", "opacity", "show"};
+    static const std::set<std::string> known = {"x",      "y",     "rotate",  "scale", "scaleX",
+                                                "scaleY", "skewX", "opacity", "show"};
     for (const pugi::xml_attribute attribute : source.attributes()) {
         const std::string name = attribute.name();
         if (name == "shift") {
             _shift = parseNumber(attribute.value());
-        } else if (TRACKS.contains(name)) {
+        } else if (known.contains(name)) {
             const Track::Shape usual = name == "show" ? Track::Shape::Hold : Track::Shape::Smooth;
             _tracks.insert_or_assign(name, Track(attribute.value(), period, usual));
         } else if (name != "id") {

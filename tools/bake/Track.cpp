@@ -42,14 +42,14 @@ Track::Track(std::string_view text, int period, Shape usual) : _period(period) {
 }
 
 Track::Key Track::parseKey(std::string_view word, Shape usual) {
-    static const std::map<std::string, Shape> SHAPES = {
+    static const std::map<std::string, Shape> shapes = {
         {"linear", Shape::Linear}, {"in", Shape::In}, {"out", Shape::Out}, {"hold", Shape::Hold}};
     const std::vector<std::string> fields = split(word, ":");
-    const bool shaped = fields.size() == 3 && SHAPES.contains(fields[2]);
+    const bool shaped = fields.size() == 3 && shapes.contains(fields[2]);
     if (fields.size() != 2 && !shaped) {
         throw std::invalid_argument(fmt::format("\"{}\" is not frame:value[:linear|in|out|hold]", word));
     }
-    return {parseNumber(fields[0]), parseNumber(fields[1]), shaped ? SHAPES.at(fields[2]) : usual};
+    return {parseNumber(fields[0]), parseNumber(fields[1]), shaped ? shapes.at(fields[2]) : usual};
 }
 
 void Track::findSlopes() {

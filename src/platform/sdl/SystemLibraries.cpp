@@ -9,7 +9,8 @@ namespace brisvale {
 
 namespace {
 
-void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {}
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
 
 void ignoreWayland(const char* /*format*/, std::va_list /*arguments*/) {}
 

@@ -50,7 +50,7 @@ private:
         const auto upload = [this, &page, readBand, band] {
             // A page that was drawn meanwhile has not waited for this.
             if (!page.ready()) {
-                page.append(_display.graphics(), *band);
+                page.append(*band);
             }
             if (page.ready()) {
                 _decoding.erase(&page);

@@ -36,13 +36,13 @@ TexturePage::ReadBand TexturePage::open(Graphics& graphics) {
     _width = reader->width();
     _height = reader->height();
     _rowsUploaded = 0;
-    return [reader, rows = std::max(BAND_PIXELS / _width, 1)](Bitmap& band) { reader->readRows(rows, band); };
-}
-
-void TexturePage::append(Graphics& graphics, const Bitmap& band) {
     if (!_texture) {
         _texture = graphics.createTexture(_width, _height);
     }
+    return [reader, rows = std::max(BAND_PIXELS / _width, 1)](Bitmap& band) { reader->readRows(rows, band); };
+}
+
+void TexturePage::append(const Bitmap& band) {
     _texture->upload(band, 0, _rowsUploaded);
     _rowsUploaded += band.height;
     if (ready()) {
@@ -52,12 +52,13 @@ void TexturePage::append(Graphics& graphics, const Bitmap& band) {
 
 void TexturePage::finish(Graphics& graphics) {
     if (!_readPng) {
-        append(graphics, _pixels);
+        _texture = graphics.createTexture(_width, _height);
+        append(_pixels);
         _pixels = {};
         return;
     }
     Bitmap band;
-    for (const ReadBand readBand = open(graphics); !ready(); append(graphics, band)) {
+    for (const ReadBand readBand = open(graphics); !ready(); append(band)) {
         readBand(band);
     }
 }

@@ -27,10 +27,10 @@ public:
     int height() const { return _height; }
     bool ready() const { return _texture && _rowsUploaded == _height; }
 
-    /// Starts on the PNG from its top.
+    /// Makes the texture, and starts on the PNG from its top.
     ReadBand open(Graphics& graphics);
     /// Uploads a band below those before it.
-    void append(Graphics& graphics, const Bitmap& band);
+    void append(const Bitmap& band);
 
     GpuTexture& texture(Graphics& graphics) {
         if (!ready()) {
