@@ -1,4 +1,4 @@
-#include "drive/Driver.h"
+#include "app/LocalParties.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "screens/GameContainer.h"
 #include "screens/LaunchIntro.h"
@@ -16,6 +16,40 @@ namespace {
 
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
+/// Long enough for a run to be built and its intro to begin.
+constexpr double REST_MS = 1000;
+
+/// The real game, with its GPU, threads and clock. It needs no X server, unless the environment asks for one.
+struct RealGame {
+    explicit RealGame(const std::string& rankingUrl = {})
+        : options{.platform = {.width = WIDTH, .height = HEIGHT}, .rankingUrl = rankingUrl} {}
+
+    /// Reading the picture back waits until it has really been drawn.
+    void drawFrame() {
+        desktop.scheduler.tick();
+        desktop.display.advance();
+        desktop.display.render();
+        benchmark::DoNotOptimize(desktop.graphics.readPixels());
+    }
+
+    void runUntil(const std::function<bool()>& done) {
+        while (!done()) {
+            drawFrame();
+        }
+    }
+
+    int videoChosen = setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    int audioChosen = setenv("SDL_AUDIODRIVER", "dummy", 0);
+    GameOptions options;
+    DesktopPlatform desktop{options.platform};
+    LocalParties outside{desktop.platform, desktop.display, desktop.settings, desktop.clock, options};
+    TestGame game{desktop.platform, desktop.display, outside.parties()};
+};
+
+bool loginBoxShows(const TestGame& game) {
+    const NodePtr nameField = game.launchScreen() != nullptr ? game.launchScreen()->part("input") : nullptr;
+    return nameField && nameField->visible() && nameField->alpha() > 0;
+}
 
 /// In milliseconds from the start.
 struct Launch {
@@ -26,22 +60,16 @@ struct Launch {
 };
 
 /// Starts the real game, in real time, and runs it until the login box has begun to show.
-Launch launch(const GameOptions& options) {
-    // No X server is needed, unless the environment asks for one.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-
+Launch launch(const std::string& rankingUrl) {
     const SystemClock clock;
-    DesktopPlatform desktop(options.platform);
-    LocalParties outside(desktop.platform, desktop.display, desktop.settings, desktop.clock, options);
-    const TestGame game(desktop.platform, desktop.display, outside.parties());
+    RealGame real(rankingUrl);
 
     // What one frame finds on the stage has been presented when the next begins.
     Launch times;
     double lastFrame = 0;
     bool launchScreenDrawn = false;
     bool loginBoxDrawn = false;
-    const Handle watch = desktop.scheduler.onFrame([&] {
+    const Handle watch = real.desktop.scheduler.onFrame([&] {
         const double now = clock.now();
         if (times.launchScreen > 0) {
             times.longestFrame = std::max(times.longestFrame, now - lastFrame);
@@ -50,23 +78,20 @@ Launch launch(const GameOptions& options) {
         }
         if (loginBoxDrawn) {
             times.loginBox = now;
-            desktop.device.exit();
+            real.desktop.device.exit();
         }
         lastFrame = now;
-        launchScreenDrawn = game.launchScreen() != nullptr;
-        if (launchScreenDrawn) {
-            const NodePtr nameField = game.launchScreen()->part("input");
-            loginBoxDrawn = nameField->visible() && nameField->alpha() > 0;
-        }
+        launchScreenDrawn = real.game.launchScreen() != nullptr;
+        loginBoxDrawn = loginBoxShows(real.game);
     });
-    desktop.run();
+    real.desktop.run();
     return times;
 }
 
 void measureLaunch(benchmark::State& state, const std::string& rankingUrl) {
     Launch worst;
     while (state.KeepRunning()) {
-        const Launch times = launch({.platform = {.width = WIDTH, .height = HEIGHT}, .rankingUrl = rankingUrl});
+        const Launch times = launch(rankingUrl);
         worst.launchScreen = std::max(worst.launchScreen, times.launchScreen);
         worst.loginBox = std::max(worst.loginBox, times.loginBox - times.launchScreen - TestGame::FIRST_POLL_MS);
         worst.longestFrame = std::max(worst.longestFrame, times.longestFrame);
@@ -92,39 +117,38 @@ void startUpWithASlowService(benchmark::State& state) {
 }
 BENCHMARK(startUpWithASlowService)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-/// From the request to the end of the new screen's first frame. The goal is 50 ms, also for the first visit.
+/// From the request to the end of the new screen's first frame. The goal is 50 ms, also for the first visit. An
+/// ordinary frame of the new screen is given too: without a GPU, drawing is most of the time.
 void changeScreen(benchmark::State& state, int from, int to) {
-    drive::Driver driver({.platform = {.width = WIDTH, .height = HEIGHT}});
-    driver.runUntil([](const drive::GameState& seen) { return seen.buttons.contains("input"); });
-    driver.press("input");
-    driver.type("Ada");
-    driver.pressEnter();
-    driver.settle();
-    const auto show = [&](int screen, int frames) {
-        GameContainer::inst().gotoScreen(screen);
-        driver.frames(frames);
-        driver.headless.display.render();
-    };
+    RealGame real;
+    real.runUntil([&] { return loginBoxShows(real.game); });
+    WebServiceManager::inst().loginbyDeviceId("Ada");
+    real.runUntil([&] { return real.game.screenHost() != nullptr; });
 
-    const SystemClock clock;
-    double slowest = 0;
-    while (state.KeepRunning()) {
-        show(from, 120);
-        driver.settle();
-        // Reading the picture back waits until it has been drawn, so that it does not count towards the next.
-        benchmark::DoNotOptimize(driver.headless.graphics.readPixels());
+    const Clock& clock = real.desktop.clock;
+    const auto timeFrame = [&](int screen) {
         const double start = clock.now();
-        show(to, 1);
-        benchmark::DoNotOptimize(driver.headless.graphics.readPixels());
-        const double ms = clock.now() - start;
+        GameContainer::inst().gotoScreen(screen);
+        real.drawFrame();
+        return clock.now() - start;
+    };
+    double slowest = 0;
+    double ordinary = 0;
+    while (state.KeepRunning()) {
+        GameContainer::inst().gotoScreen(from);
+        const double rested = clock.now() + REST_MS;
+        real.runUntil([&] { return clock.now() > rested; });
+        const double ms = timeFrame(to);
         state.SetIterationTime(ms / 1000);
         slowest = std::max(slowest, ms);
+        ordinary += timeFrame(to);
     }
     state.counters["slowest_ms"] = slowest;
+    state.counters["ordinary_frame_ms"] = {ordinary, benchmark::Counter::kAvgIterations};
 }
 
 void timedByHand(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 }
 
 using Host = GameContainer;
