@@ -43,6 +43,7 @@ TestGame::TestGame(Platform& platform, Display& display, const OutsideParties& p
     _kit.texts.setLanguageTable(
         fmt::format("{}?noCache={}", LocalizedTextGame::SHIPPED_TABLE, platform.scheduler.epochMs()));
     _kit.texts.setLanguage(chooseLanguage(platform));
+    platform.audio.setAmbient(true);
     _dialogs.init();
     registerLayoutClasses(display.layouts());
 

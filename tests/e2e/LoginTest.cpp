@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 
 namespace brisvale::test {
 namespace {
@@ -81,6 +82,23 @@ TEST(Login, ThePartnerFormBlocksTheBoxAndSaysWhenThePasswordIsWrong) {
     EXPECT_TRUE(game.shows("Countess"));
 }
 
+TEST(Login, LinkingAnAccountThatIsInUseIsRefusedInPlainSight) {
+    const TemporaryFolder home;
+    standins::WebStandIns::addAccount(TestPlatform().settings, home.path(), {"ada", "analytical", "Countess"});
+    DrivenGame game(home);
+    game.press("partnerLogin");
+    signInAsPartner(game, "ada", "analytical");
+    game.press("logout");
+    game.logIn("Grace");
+
+    game.press("linkAccount");
+    game.press("btnQuorvik");
+    signInAsPartner(game, "ada", "analytical");
+    game.press("closeError");
+    EXPECT_TRUE(game.shows("Grace"));
+    EXPECT_TRUE(game.offers("linkAccount"));
+}
+
 /// A ranking service that misbehaves until it is repaired, and from then on passes requests to a sound one.
 class BrokenService : public testing::TestWithParam<std::pair<int, std::string>> {
 protected:
@@ -134,6 +152,24 @@ TEST_P(BrokenService, ThePlayerStillPlaysAndTheTablesRecover) {
 
 INSTANTIATE_TEST_SUITE_P(Login, BrokenService,
                          testing::Values(std::pair(503, ""), std::pair(200, "<html>\xFF\xFE Wi-Fi login")));
+
+TEST(Login, AServiceThatNeverAnswersHoldsUpNeitherTheLoginNorARun) {
+    std::latch testOver(1);
+    const LoopbackServer silent([&](const auto& /*request*/, auto& /*response*/) { testOver.wait(); });
+    const TemporaryFolder home;
+    markTutorialPlayed(home);
+    EXPECT_NO_THROW({
+        // Only the login is given the real time that it takes to give up.
+        DrivenGame game(home, {"--ranking-url", silent.url()});
+        for (const char* command : {"frames 300", "press input", "type Ada", "key enter", "settle", "press quickStart",
+                                    "frames 120", "press BtnSkip_GameScreen", "frames 60"}) {
+            game.ask(command);
+        }
+        game.frames(1);
+        EXPECT_EQ(game.place(), "running");
+    });
+    testOver.count_down();
+}
 
 TEST(Login, WithNobodyListeningThePlayerLogsInPlaysAndIsRemembered) {
     const TemporaryFolder home;

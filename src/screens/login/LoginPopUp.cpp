@@ -46,6 +46,8 @@ void LoginPopUp::onAddedToStage() {
         showError(true);
         DialogManager::inst().dismissProgress();
     });
+    // The popup that explains a refusal lies in the scene, where the form would hide it.
+    _listeners += WebServiceManager::inst().linkRefused.connect([this](std::int32_t /*code*/) { close(); });
     _listeners += part("btnLogin")->on(BtnBase::CLICKED, [this] { send(); });
     _listeners += part("btnClose")->on(BtnBase::CLICKED, [this] { close(); });
     _listeners += part("btnRegister")->on(BtnBase::CLICKED, openRegistrationPage);
