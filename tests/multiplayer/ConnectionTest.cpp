@@ -4,6 +4,7 @@
 #include "multiplayer/model/ChatManager.h"
 #include "multiplayer/model/ConfigManager.h"
 #include "multiplayer/model/ServerManager.h"
+#include "multiplayer/portal/WebServer.h"
 #include "platform/core/Numbers.h"
 #include "support/ScriptedPage.h"
 
@@ -92,6 +93,20 @@ TEST_F(Connection, AHostingPageNamesTheConfiguration) {
     EXPECT_TRUE(ann.transport().connected());
 }
 
+TEST_F(Connection, AConfigurationOnTheWebIsAskedForAgainAfterAnOutage) {
+    WebServer web;
+    web.serve("/game.xml", {{.status = 503}, {.body = platform.files.read("sfs-config.xml")}});
+    ScriptedPage page;
+    page.answer("getSFSConfig", web.url("/game.xml"));
+    platform.platform.page = &page;
+
+    const TestClient ann(arena, "Ann", {.switches = {.offlineModePossible = true}});
+    EXPECT_FALSE(ann.transport().connected());
+    EXPECT_NE(ann.players().GetMe(), nullptr) << "she plays offline meanwhile";
+    arena.pass(60'000);
+    EXPECT_EQ(ann.transport().status(), Connector::CONNECTED);
+}
+
 TEST_F(Connection, OnlyPingsKeepItFromBeingDroppedAsIdle) {
     TestClient ann(arena, "Ann");
     TestClient bob(arena, "Bob");
@@ -134,6 +149,16 @@ TEST_F(Connection, AHostMayHangUpOrReconnectInsideACallback) {
                 << moment;
         }
     }
+}
+
+TEST_F(Connection, AHostThatHangsUpOnItsUserSettingsStaysLoggedOut) {
+    TestClient ann(arena, ClientOptions{.userSettingKeys = {"hat"}});
+    const Handle listener =
+        ann.transport().on(Response::USER_SETTINGS_RECEIVED, [&](const Response&) { ann.connector.disconnect(); });
+    ann.connector.connect(socialUser("Ann"));
+    arena.settle();
+    EXPECT_EQ(ann.host.takeCalls(), Calls{"serverChanged"});
+    EXPECT_EQ(ann.transport().lastStatus(), Connector::WAITING_FOR_CONNECTION_REQUEST);
 }
 
 TEST_F(Connection, AnAccountTransferLogsInAsTheNewUser) {

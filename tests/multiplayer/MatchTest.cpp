@@ -226,6 +226,19 @@ TEST_F(Match, AnUnansweredInvitationTimesOutAndItsExpirySparesTheNextMatch) {
     expectOneMatchBetweenThem();
 }
 
+TEST_F(Match, AnInvitationToAnythingButTheOwnersGameRoomLeavesThePlayerFree) {
+    BareClient rogue(arena, "Rogue");
+    rogue.send(request::joinRoom("Lobby 1"));
+    rogue.send(request::createRoom({"Forged", "games", 2, {{"owner", bob.id()}, {"guest", ann.id()}}}));
+    for (const char* room : {"Matchmaking", "Lobby 2", "Forged", "Nowhere"}) {
+        rogue.send(request::invite(std::stoi(ann.id()), 10, {{"roomName", room}}, 1));
+        EXPECT_EQ(ann.game().state(), GameManager::IDLE) << room;
+        EXPECT_EQ(ann.connector.serverManager().currentServer(), "Lobby 1") << room;
+    }
+    ann.host.takeCalls();
+    start();
+}
+
 TEST_F(Match, OnlyTheCurrentOpponentHasASay) {
     const auto meddle = [&](TestClient& from, TestClient& to) {
         from.transport().gameCommand(to.id(), TestLogic::say("goal"));

@@ -1,4 +1,5 @@
 #include "multiplayer/ArenaTest.h"
+#include "multiplayer/model/ChatManager.h"
 #include "multiplayer/model/ConfigManager.h"
 #include "multiplayer/model/OfflineHandler.h"
 #include "support/TemporaryFolder.h"
@@ -155,6 +156,20 @@ TEST_F(Offline, AnOutageBeforeTheChoiceGoesBackToTheDevicesState) {
     EXPECT_EQ(ann->owned(MAGNET), 3);
 }
 
+TEST_F(Offline, AnOutageBeforeTheUserSettingsGoesOnFromTheServersState) {
+    ann.emplace(arena, ClientOptions{.switches = {.offlineModePossible = true}, .dataHome = home.path()});
+    Handle listener =
+        ann->items().on(ShopEvent::CURRENCY_AMOUNT_CHANGED, [&](const ShopEvent&) { arena.server.stop(); });
+    ann->logIn("Ann");
+    listener.cancel();
+    ASSERT_FALSE(ann->transport().connected());
+    ann->items().buyCurrencyItem(MAGNET, 1);
+
+    arena.startServer();
+    restart();
+    expectOnBothSides(400, 0, 1);
+}
+
 TEST_F(Offline, AGrantInTheMiddleOfTheLoginCounts) {
     ann.emplace(arena, ClientOptions{.switches = {.offlineModePossible = true}});
     const Handle listener =
@@ -252,6 +267,7 @@ TEST_F(Offline, ForcedOfflineLogsInOnce) {
     EXPECT_EQ(client.host.takeCalls(), Calls{"gameSettingsReceived"});
     arena.pass(2 * RETRY_MS);
     EXPECT_EQ(client.host.takeCalls(), Calls{});
+    EXPECT_EQ(client.connector.chatManager().systemMessages().size(), 3U) << "one attempt a minute";
     EXPECT_EQ(arena.server.findAccount("fb#Ann"), nullptr);
 }
 

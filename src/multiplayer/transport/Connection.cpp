@@ -59,6 +59,8 @@ void Connection::connect(SocialUser user) {
         ServerEvent(ServerEvent::RECONNECT).dispatchOn(_transport.events);
     }
     replaceClient();
+    // A logout hushes the loss of its own connection only.
+    _broadCastDisconnect = true;
     systemMessage("Connecting to Server...");
     trace(fmt::format("client version: {}", gameserver::Client::VERSION));
 
@@ -101,6 +103,10 @@ void Connection::replaceClient() {
         trace("Config load failure!!!");
         log::warning("game server: {}", error);
         setStatus(Connector::CONNECTION_FAILED);
+        // A configuration on the web is the first thing to be out of reach in an outage.
+        if (_transport.offline) {
+            playOffline();
+        }
     });
     _listeners += _client->connectionOpened.connect([this] { onOpened(); });
     _listeners += _client->connectionFailed.connect([this](Text error) { onFailed(error); });
@@ -177,8 +183,6 @@ void Connection::onSocketError(Text error) {
 
 void Connection::onLoginFailed(Text error) {
     trace("Login failed: " + error);
-    // Also with offline play: a loss that is not announced would clear the player whom we are about to log in.
-    _broadCastDisconnect = true;
     _client->disconnect();
     if (!_transport.offline) {
         setStatus(Connector::CONNECTION_FAILED);
@@ -187,17 +191,27 @@ void Connection::onLoginFailed(Text error) {
 }
 
 void Connection::fail(Text error) {
-    if (!_transport.offline) {
+    if (_transport.offline) {
+        playOffline();
+    } else {
         ConnectionEvent(ConnectionEvent::CONNECTION_FAILED, error).dispatchOn(connector());
+    }
+}
+
+void Connection::playOffline() {
+    startRetryTimer();
+    OfflineHandler& offline = *_transport.offline;
+    const bool hasPlayer = players().GetMe() != nullptr;
+    if (hasPlayer && offline.safeToSave()) {
         return;
     }
-    startRetryTimer();
-    // A login that was cut short has left a player, but nothing that could be saved.
-    if (!players().GetMe() || (_transport.sync.inProgress() && !_transport.offline->safeToSave())) {
-        _broadCastDisconnect = true;
-        _transport.offline->handleLogin(_user);
-        _transport.requests.resumeDeferred();
+    // A login that was cut short has left a player whose play would not be saved. If it got as far as taking the
+    // server's state, that is the state to go on from.
+    if (hasPlayer && !_transport.sync.inProgress()) {
+        offline.SetReady();
     }
+    offline.handleLogin(_user);
+    _transport.requests.resumeDeferred();
 }
 
 void Connection::onLoggedIn(const gameserver::User& self) {
@@ -232,7 +246,6 @@ void Connection::onLoggedIn(const gameserver::User& self) {
     if (connector().switches().joinChatOnLogin) {
         _transport.lobbies.joinChat();
     }
-    _broadCastDisconnect = true;
     ServerEvent(ServerEvent::ONLINE).dispatchOn(_transport.events);
 }
 
@@ -241,7 +254,7 @@ void Connection::onLost(Text reason) {
     systemMessage("Connection was lost. Reason: " + reason);
     if (_transport.offline && _broadCastDisconnect) {
         // The connection may have dropped before its login, and then nobody is logged in yet.
-        fail(reason);
+        playOffline();
         ServerEvent(ServerEvent::OFFLINE).dispatchOn(_transport.events);
         return;
     }

@@ -37,6 +37,7 @@ private:
     void onLoggedIn(const gameserver::User& self);
     void onLost(Text reason);
     void fail(Text error);
+    void playOffline();
     void startRetryTimer();
     gameserver::TypedObject loginParams() const;
 

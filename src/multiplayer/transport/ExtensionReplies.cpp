@@ -192,6 +192,9 @@ void ExtensionReplies::onUserSettings(Params params) {
         _transport.offline->SetReady();
     }
     Response(Response::USER_SETTINGS_RECEIVED).dispatchOn(_transport.events);
+    if (!_transport.events.connected()) {
+        return; // A listener has hung up.
+    }
     _transport.connection.setStatus(Connector::CONNECTED);
     connector().gameInst().gameSettingsReceived(config());
 }

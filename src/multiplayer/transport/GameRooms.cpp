@@ -32,6 +32,10 @@ bool isTraining(const Room& room) {
     return room.variables.getBool("training");
 }
 
+bool isIn(const Room& room, const std::string& userId) {
+    return std::ranges::any_of(room.userIds, [&](int id) { return std::to_string(id) == userId; });
+}
+
 } // namespace
 
 void GameRooms::attach(gameserver::Session& session, Handles& listeners) {
@@ -39,6 +43,7 @@ void GameRooms::attach(gameserver::Session& session, Handles& listeners) {
     _current.clear();
     _heldRequests.clear();
     _withdrawn.clear();
+    _invitedTo.clear();
     listeners += session.roomJoinFailed.connect([this](Text error) { onJoinError(error); });
     listeners += session.roomCreationFailed.connect([this](Text room, Text error) { onCreationError(room, error); });
     listeners += session.invited.connect([this](const gameserver::Invitation& invitation) { onInvited(invitation); });
@@ -168,7 +173,8 @@ void GameRooms::onInvited(const gameserver::Invitation& invitation) {
     withdrawOffer();
     leaveGame();
     send(request::answerInvitation(invitation.id, true));
-    send(request::joinRoom(invitation.params.getText("roomName")));
+    _invitedTo = invitation.params.getText("roomName");
+    send(request::joinRoom(_invitedTo));
     // Until the room is joined we must not look free for another match.
     game().invitationRunning(true);
 }
@@ -185,7 +191,21 @@ bool GameRooms::shouldAccept(Text inviterId) const {
     return free && _offer->guestId == inviterId && inviterId < players().myId();
 }
 
+bool GameRooms::leaveIfMisled(const Room& room) {
+    if (room.name != _invitedTo) {
+        return false;
+    }
+    _invitedTo.clear();
+    if (room.group == GAME_GROUP) {
+        return false;
+    }
+    send(request::leaveRoom(room.name));
+    game().invitationRunning(false);
+    return true;
+}
+
 void GameRooms::onJoinError(Text error) {
+    _invitedTo.clear();
     trace("Join failed: " + error);
     game().acceptFailed("", /*training=*/true);
 }
@@ -209,7 +229,7 @@ void GameRooms::onJoined(const Room& room) {
         }
     } else if (own) {
         _timeout = connector().platform().scheduler.after(GUEST_TIMEOUT_MS, [this] { onTimeout(); });
-    } else if (room.variables.getText("guest") == players().myId() && room.userCount > 1) {
+    } else if (room.variables.getText("guest") == players().myId() && isIn(room, ownerId)) {
         withdrawOffer();
         startMatch(ownerId, /*master=*/false, room);
     } else {

@@ -39,6 +39,9 @@ public:
     /// Whether that user is the opponent, and is with us in the current game room.
     bool isOpponent(int userId) const;
 
+    /// An inviter can name any room. True when this is the one named and no game room: then we are leaving it again.
+    bool leaveIfMisled(const gameserver::Room& room);
+
     void onJoined(const gameserver::Room& room);
     void onJoinError(Text error);
     void onUserEntered(const gameserver::Room& room, const gameserver::User& user);
@@ -74,6 +77,8 @@ private:
     std::vector<CachedRequest> _heldRequests;
     std::optional<Offer> _offer;
     int _lastTicket = 0;
+    /// The room of the invitation that we have accepted, until the server answers our joining.
+    std::string _invitedTo;
     /// Rooms that we gave up before the server had answered their creation. That answer is of no interest any more.
     std::vector<std::string> _withdrawn;
     Handle _timeout;

@@ -53,6 +53,9 @@ void Transport::attach(gameserver::Session& session, Handles& listeners) {
 }
 
 void Transport::onJoin(const Room& room) {
+    if (rooms.leaveIfMisled(room)) {
+        return;
+    }
     if (room.group == LOBBY_GROUP) {
         lobbies.onJoined(room);
     } else if (room.group == GAME_GROUP) {

@@ -7,6 +7,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include <array>
+#include <thread>
 
 namespace brisvale::gameserver {
 
@@ -37,6 +38,7 @@ struct Socket::Native {
     tcp::socket socket{*context};
     tcp::resolver resolver{*context};
     bool connecting = true;
+    bool resolving = false;
     std::string connectError;
 };
 
@@ -48,9 +50,11 @@ Socket::Socket(const std::string& host, int port)
         _native->connectTo({tcp::endpoint(address, static_cast<std::uint16_t>(port))});
         return;
     }
+    _native->resolving = true;
     _native->resolver.async_resolve(
         host, std::to_string(port),
         [native = _native.get()](asio::error_code error, const tcp::resolver::results_type& found) {
+            native->resolving = false;
             if (error) {
                 native->finishConnecting(error);
             } else {
@@ -61,7 +65,18 @@ Socket::Socket(const std::string& host, int port)
 
 Socket::Socket(std::unique_ptr<Native> accepted) : _native(std::move(accepted)) {}
 Socket::Socket(Socket&& other) noexcept = default;
-Socket::~Socket() = default;
+
+Socket::~Socket() {
+    if (!_native || !_native->resolving) {
+        return;
+    }
+    // A name look-up cannot be called off, and its context waits for it when destroyed. That must not hold up a frame.
+    try {
+        std::thread([abandoned = std::move(_native)] {}).detach();
+    } catch (const std::system_error&) {
+        // With no thread to be had, we have done the waiting ourselves.
+    }
+}
 
 bool Socket::stillConnecting() {
     if (_native->connecting) {
