@@ -133,6 +133,31 @@ TEST_F(Match, AMasterWhoLeavesAtOnceStillHandsOverTheResult) {
     EXPECT_EQ(ann.host.takeCalls(), (Calls{"gameEnded LOOSE 0", "opponentLeft"}));
 }
 
+TEST_F(Match, AMasterWhoLeavesAsTheStateChangesStillHandsOverTheResult) {
+    start();
+    const Handle listener = bob.game().on(GameEvent::STATE_CHANGED, [&](const GameEvent&) {
+        if (bob.game().state() == GameManager::RESULTSCREEN) {
+            bob.game().leaveGame();
+        }
+    });
+    say(bob, "goal");
+    EXPECT_EQ(ann.host.takeCalls(), (Calls{"gameEnded LOOSE 0", "opponentLeft"}));
+    EXPECT_EQ(bob.players().GetMe()->gamesWon(), 1);
+}
+
+TEST_F(Match, AGuestWhoLogsOutAtOnceIsStillCreditedWithTheAbandonedMatch) {
+    start();
+    ann.host.react = [&](const std::string& call) {
+        if (call.starts_with("gameEnded")) {
+            ann.connector.disconnect();
+        }
+    };
+    bob.connector.disconnect();
+    arena.settle();
+    ann.logIn("Ann");
+    EXPECT_EQ(ann.players().GetMe()->gamesWon(), 1);
+}
+
 TEST_F(Match, AnOpponentWhoDoesNotAnswerLoses) {
     start();
     bob.game().oppDoesNotAnswer();
@@ -294,6 +319,20 @@ TEST_F(Match, AFailedTrainingForgetsTheRequest) {
     arena.settle();
     EXPECT_EQ(bob.takeEvents(), Calls{"roomJoinFailed"});
     EXPECT_TRUE(bob.game().getTrainingsRequests().empty());
+}
+
+TEST_F(Match, ATrainingCutShortByALogoutDoesNotBlockTheNext) {
+    ann.game().requestTrainingsMatch(bob.id());
+    arena.settle();
+    ann.game().startSinglePlayer(std::make_shared<Player>("0", "bot", false, false, false));
+    bob.game().acceptTrainingsMatch(ann.id());
+    bob.connector.disconnect();
+    bob.logIn("Bob");
+
+    ann.record(ann.game(), GameManager::TRAININGS_REQUEST_UPDATE);
+    bob.game().requestTrainingsMatch(ann.id());
+    arena.settle();
+    EXPECT_EQ(ann.takeEvents(), Calls{"trainingsRequestUpdate"});
 }
 
 TEST_F(Match, MatchmakingPairsAcrossLobbiesOnceBothRangesReach) {

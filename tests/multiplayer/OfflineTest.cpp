@@ -252,6 +252,32 @@ TEST_F(Offline, OneUsersSnapshotIsNotOverwrittenByTheNext) {
     expectOnBothSides(250, 1, 2);
 }
 
+TEST_F(Offline, ALogoutInTheMiddleOfAnOfflineLoginSparesTheSnapshot) {
+    playIntoAnOutage();
+    ann->connector.disconnect();
+    ann->host.react = [&](const std::string& call) {
+        if (call == "gameSettingsReceived") {
+            ann->connector.disconnect();
+        }
+    };
+    ann->logIn("Ann");
+    EXPECT_FALSE(ann->connector.configManager().userSettingsReceived());
+
+    ann->host.react = nullptr;
+    arena.startServer();
+    ann->logIn("Ann");
+    expectOnBothSides(250, 1, 2);
+}
+
+TEST_F(Offline, AChoiceThatComesAfterALogoutSparesTheSnapshot) {
+    playIntoAnOutage();
+    ann->connector.disconnect();
+    ann->transport().sync(/*useServer=*/true);
+    arena.startServer();
+    ann->logIn("Ann");
+    expectOnBothSides(250, 1, 2);
+}
+
 TEST_F(Offline, ARefusedLoginAfterALogoutStillEndsInOfflinePlay) {
     restart();
     ann->connector.disconnect();

@@ -30,6 +30,12 @@ PlayerPtr GameManager::getOpponent() const {
     return _bot ? _bot : _connector.playerManager().GetMatchMakePlayer(_oppId);
 }
 
+void GameManager::init() {
+    // A training that a lost connection cut short would otherwise stay accepted, and block every later one.
+    _trainings.setAcceptTraining(false);
+    setState(IDLE);
+}
+
 void GameManager::reset(bool connecting) {
     setState(connecting ? CONNECTING : IDLE);
     _oppId.clear();
@@ -192,7 +198,8 @@ void GameManager::gameStatusUpdate(const GameObject& status) {
 }
 
 void GameManager::gameStatusUpdate(const GameObject& status, const Players& recipients) {
-    for (const PlayerPtr& recipient : recipients) {
+    // Over a copy: the host's answer may reach the logic, whose list this usually is.
+    for (const PlayerPtr& recipient : Players(recipients)) {
         if (!recipient) {
             continue;
         }
@@ -209,27 +216,19 @@ void GameManager::gameEnded(const std::string& winnerId, int reason) {
     if (_state != PLAYING) {
         return;
     }
-    // Taken now: a listener may leave the match, and the other side must hear of its end all the same.
-    const std::string winner = winnerId;
-    const std::string opponent = _singlePlayer && _bot ? _bot->userId() : _oppId;
-    const bool single = _singlePlayer;
-    const bool reports = withLogic();
-    setState(RESULTSCREEN);
-    if (single) {
-        transport().informServerGameEnded(myId(), opponent, winner);
+    if (_singlePlayer) {
+        transport().informServerGameEnded(myId(), _bot ? _bot->userId() : std::string(), winnerId);
+        setState(RESULTSCREEN);
         return;
     }
-    trace(fmt::format("winner: {} me: {} opp: {}", winner, myId(), opponent));
+    trace(fmt::format("winner: {} me: {} opp: {}", winnerId, myId(), _oppId));
     int result = GameResult::DRAW;
-    if (!winner.empty() && winner == myId()) {
+    if (!winnerId.empty() && winnerId == myId()) {
         result = GameResult::WIN;
-    } else if (!winner.empty() && winner == opponent) {
+    } else if (!winnerId.empty() && winnerId == _oppId) {
         result = GameResult::LOOSE;
     }
-    if (reports) {
-        reportEnd(opponent, winner);
-    }
-    host().gameEnded(result, reason);
+    finish(winnerId, result, reason);
 }
 
 void GameManager::oppDoesNotAnswer() {
@@ -237,19 +236,19 @@ void GameManager::oppDoesNotAnswer() {
     if (_state != PLAYING) {
         return;
     }
-    setState(RESULTSCREEN);
-    if (withLogic()) {
-        reportEnd(_oppId, myId());
-    }
-    host().gameEnded(GameResult::WIN, 0);
+    finish(myId(), GameResult::WIN, 0);
     leaveGame();
 }
 
-// This goes out before the host hears of the end. A host that answers at once with `playAgain` or `leaveGame` would
-// otherwise overtake it, and the opponent would miss the rematch or take a lost match for a won one.
-void GameManager::reportEnd(const std::string& opponentId, const std::string& winnerId) {
-    transport().gameEnded(opponentId, winnerId);
-    transport().informServerGameEnded(myId(), opponentId, winnerId);
+void GameManager::finish(const std::string& winnerId, int result, int reason) {
+    // The end goes out before anybody here hears of it. An immediate `playAgain` or `leaveGame` would otherwise
+    // overtake it, and the opponent would miss the rematch or take a lost match for a won one.
+    if (withLogic()) {
+        transport().gameEnded(_oppId, winnerId);
+        transport().informServerGameEnded(myId(), _oppId, winnerId);
+    }
+    setState(RESULTSCREEN);
+    host().gameEnded(result, reason);
 }
 
 void GameManager::playerLeft(const std::string& userId) {
@@ -262,10 +261,10 @@ void GameManager::playerLeft(const std::string& userId) {
     if (_singlePlayer) {
         return;
     }
-    // The logic has gone with the master, so the end is ours to declare.
+    // The logic has gone with the master, so the end is ours to declare: first to the server, as the host may leave.
     if (!_master && _logic != nullptr && _state == PLAYING) {
-        gameEnded(myId());
         transport().informServerGameEnded(_oppId, myId(), myId());
+        gameEnded(myId());
     }
     if (userId != myId()) {
         GameEvent(GameEvent::OPPONENT_LEFT).dispatchOn(*this);

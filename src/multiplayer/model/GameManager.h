@@ -100,7 +100,7 @@ public:
     /// Throws a `DataError` when one is installed already.
     void setGameLogicImplementation(IGameLogic* logic);
     /// A lobby was joined.
-    void init() { setState(IDLE); }
+    void init();
     void setMaster(bool master) { _master = master; }
     void GameStart(std::string opponentId, bool training);
     void acceptFailed(const std::string& userId, bool training);
@@ -114,7 +114,7 @@ public:
 private:
     void setState(int state);
     void resumeQuickStart();
-    void reportEnd(const std::string& opponentId, const std::string& winnerId);
+    void finish(const std::string& winnerId, int result, int reason);
     bool withLogic() const { return _master && _logic != nullptr; }
     BalancedMatchMaker& matchMaker();
     RankListItemManager& rankLists();

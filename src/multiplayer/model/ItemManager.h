@@ -7,7 +7,7 @@
 namespace brisvale::multiplayer {
 
 /// The shop's catalogue, what the player owns, and the two balances. It raises `ShopEvent`s. A look-up gives null for
-/// what is not there, and otherwise a pointer that holds until the next "updated".
+/// what is not there, and otherwise a pointer that holds until its list next changes.
 class ItemManager final : public EventDispatcher {
 public:
     explicit ItemManager(Connector& connector) : _connector(connector) {}

@@ -109,6 +109,10 @@ void OfflineHandler::clearTransactionQeue() {
 
 bool OfflineHandler::loadPersonel(bool withPlayer, const SocialUser& user) {
     if (!user.isNull()) {
+        // What is in memory is not this user's state, and must not be saved as theirs.
+        if (user["id"] != _user["id"]) {
+            _safeToSave = false;
+        }
         _user = user;
     }
     const Value snapshot = _user.isNull() ? Value() : readSnapshot(personalStore(), isPersonalSnapshot);
@@ -176,7 +180,11 @@ void OfflineHandler::handleLogin(const SocialUser& user) {
     _user = user;
     loadGameData();
     loadPersonel(/*withPlayer=*/true);
+    const PlayerPtr me = _connector.playerManager().GetMe();
     _connector.gameInst().gameSettingsReceived(_connector.configManager());
+    if (!me || me != _connector.playerManager().GetMe()) {
+        return; // The host has logged out, or in as somebody else.
+    }
     _connector.configManager().setUserSettingsReceived(true);
     SetReady();
     ExtensionResponseEvent(ExtensionResponseEvent::USER_SETTINGS_RECEIVED).dispatchOn(_connector.serverConnector());

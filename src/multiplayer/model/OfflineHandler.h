@@ -36,6 +36,7 @@ public:
     void handleLogin(const SocialUser& user);
     /// Until `SetReady`, the state in memory may be less than what is on the device, and must not overwrite it.
     bool safeToSave() const { return _safeToSave; }
+    void setSafeToSave(bool safe) { _safeToSave = safe; }
     void SetReady();
     void reset();
 
