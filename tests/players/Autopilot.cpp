@@ -12,6 +12,8 @@ namespace {
 constexpr int HURRY = 8;
 constexpr int LAST_MOMENT = 2;
 constexpr double GLIDE_SPEED = 5;
+/// No flight keeps its height for longer than this.
+constexpr double LEVEL_SECONDS = 0.045;
 
 } // namespace
 
@@ -44,11 +46,12 @@ void Autopilot::watch(const Sight& sight, double seconds) {
 
     const double drop = sight.runner.y - _lastY.value_or(sight.runner.y);
     _lastY = sight.runner.y;
-    _motion.grounded = _motion.downward > 0 && standsOnSomething(sight);
+    _levelSeconds = std::abs(drop) > 0.01 ? 0 : _levelSeconds + seconds;
+    _motion.grounded = (_motion.downward > 0 || _levelSeconds > LEVEL_SECONDS) && standsOnSomething(sight);
     if (_motion.grounded) {
         _motion.gliding = false;
         _secondJumpLeft = true;
-    } else if (std::abs(drop) > 0.01) {
+    } else if (_levelSeconds == 0) {
         _motion.gliding = drop == GLIDE_SPEED && _motion.downward == GLIDE_SPEED;
         _motion.downward = drop;
     }
@@ -58,6 +61,10 @@ std::optional<Gesture> Autopilot::decide(const Sight& sight) const {
     const bool stumbling = _motion.forward < GameConfig::START_RUN_SPEED / 40.0;
     if (stumbling) {
         return sight.boostFull ? std::optional(Gesture::SwipeRight) : std::nullopt;
+    }
+    const bool boosting = _motion.hurtling && _levelSeconds > LEVEL_SECONDS;
+    if (boosting) {
+        return std::nullopt;
     }
     const Forecast runningOn = forecast(sight, _motion, {});
     if (runningOn.clear()) {

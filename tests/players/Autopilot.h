@@ -18,6 +18,8 @@ private:
 
     Motion _motion{.downward = 55};
     bool _secondJumpLeft = true;
+    /// For how long his height has not changed.
+    double _levelSeconds = 0;
     std::optional<double> _lastY;
     std::optional<Rect> _landmark;
 };

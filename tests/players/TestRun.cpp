@@ -1,6 +1,7 @@
 #include "players/TestRun.h"
 
 #include "platform/display/Gestures.h"
+#include "platform/display/TextEngine.h"
 
 namespace brisvale::test {
 namespace {
@@ -38,7 +39,9 @@ void perform(Display& display, Gesture gesture) {
     swipe(display, from, {from.x + direction.x * length, from.y + direction.y * length});
 }
 
-TestRun::TestRun(const TestOptions& options) : TestDisplay(options) {}
+TestRun::TestRun(const TestOptions& options) : TestDisplay(options) {
+    display.textEngine().registerBitmapFont("boot/FontTexture.png", "boot/FontXml.xml");
+}
 
 void TestRun::load() {
     if (PlayFieldContainer::sceneGraph() == nullptr) {

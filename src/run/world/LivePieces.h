@@ -53,6 +53,8 @@ private:
 
     const GameConfig& _config;
     RandomQueues& _random;
+    /// Floors lie behind all else, which also lets the opaque ones be drawn in one go.
+    NodePtr _floorLayer;
     Node& _frontLayer;
     Node& _overLayer;
     FloorPool _floorPool;
