@@ -106,7 +106,7 @@ TEST(Assets, ADeviceShortOfMemoryRestsBetweenAtlases) {
 }
 
 TEST(Assets, AFileThatIsMissingOrDamagedIsNamed) {
-    for (const char* path : {"TextureList.xml", "TileSetList.xml", "TutorialTileSetList.xml", "atlases.xml", "boot/low.png",
+    for (const char* path : {"TextureList.xml", "TileSetList.xml", "TutorialTileSetList.xml", "atlases.xml", "boot/low.xml",
                              "tileSet/Tutorial_TileSet_6.xml", "symbols/Brisvale_LevelAssets_Ini.xml", "animations/Meute.zip"}) {
         for (const std::optional<std::string>& content : {std::optional<std::string>(), {"<broken"}}) {
             Loading game;

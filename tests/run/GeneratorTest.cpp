@@ -82,23 +82,35 @@ TEST(Generator, OpensWithCollectiblesAndThenAddsPlatformsAndObstacles) {
                                      "element COIN 5260 718", "element COIN 5548 826", "element STOLPER 5512 1380"));
 }
 
-TEST(Generator, BridgesAPitAndMovesAnOverlappingPlatformUp) {
+TEST(Generator, BridgesAPitAndLeadsOverATrampolineToAGlider) {
     Script world(-1);
     // A pit, the dead draw, the far side's look; a huge platform with nothing on it, and a fill floor beneath.
     EXPECT_THAT(world.tile({20, 77, 1, 1, 0, 0, 31, 10, 0, 99, 99, 99, 99}),
                 UnorderedElementsAre("floor FLOOR 0 1380", "floor FLOOR 0 1380", "floor FLOOR 1024 1380",
                                      "floor PLATFORM 0 1000", "floor FLOOR 1644 1380"));
-    // Near a low platform, a top one comes down to the middle row. It has a second above it, which takes a glider.
-    EXPECT_THAT(world.tile({21, 0, 0, 1, 0, 81, 30, 0, 1, 1, 9, 19, 0, 0, 1, 0, 0, 99, 99, 99, 99, 0, 99, 99, 0, 99, 99, 0, 99, 99, 99}),
-                UnorderedElementsAre("floor FLOOR 4094 1380", "floor PLATFORM 4094 650", "floor PLATFORM 4494 300",
-                                     "element GLIDER 6479 300", "element COIN 6779 360", "element COIN 7079 420",
-                                     "element COIN 7379 480", "floor PLATFORM 7479 650", "floor FLOOR 6544 1380"));
-    // A platform that would overlap the last one, on the same row, begins at its end and a row higher.
-    Script overlap;
-    overlap.cruiseTo(49);
-    overlap.tile({0, 90, 2, 1, 0, 99, 99, 0, 99, 99, 99, 0, 99, 99});
-    EXPECT_THAT(overlap.tile({0, 0, 1, 0, 50, 99, 99, 99, 0, 99, 99, 0, 99, 99}),
+    // The trampoline gives the glider a second chance, and keeps the floor's first segment free.
+    EXPECT_THAT(world.tile({21, 0, 0, 1, 0, 0, 29, 49, 31, 10, 39, 19, 65, 0, 1, 0, 99, 99, 0, 99, 99, 0, 99, 0, 99, 99, 99}),
+                UnorderedElementsAre("floor FLOOR 4094 1380", "element TRAMPOLIN 3814 1380", "element COIN 3934 880",
+                                     "element COIN 4054 480", "element COIN 4174 80", "floor PLATFORM 4514 300",
+                                     "element GLIDER 6024 300", "element COIN 6324 360", "element COIN 6624 420",
+                                     "element COIN 6924 480", "floor PLATFORM 7024 650", "floor FLOOR 6544 1380"));
+}
+
+TEST(Generator, PlacesAPlatformWithinReachOfTheLast) {
+    // One that would overlap the last, on the same row, begins at its end and a row higher.
+    Script overlapping;
+    overlapping.cruiseTo(49);
+    overlapping.tile({0, 90, 2, 1, 0, 99, 99, 0, 99, 99, 99, 0, 99, 99});
+    EXPECT_THAT(overlapping.tile({0, 0, 1, 0, 50, 99, 99, 99, 0, 99, 99, 0, 99, 99}),
                 UnorderedElementsAre("floor FLOOR 7350 1380", "floor PLATFORM 7731 650"));
+
+    // Near a low one, a top one comes down a row. It gets a second above it, and a cannon whose arc of coins needs floor.
+    Script near;
+    near.cruiseTo(49);
+    near.tile({0, 0, 1, 1, 0, 99, 99, 0, 99, 99, 0, 99, 99});
+    EXPECT_THAT(near.tile({0, 0, 1, 0, 81, 30, 0, 0, 1, 10, 9, 50, 39, 0, 99, 99, 80, 0, 0, 99, 99, 0, 99, 99, 99}),
+                testing::IsSupersetOf({"floor PLATFORM 7350 650", "floor PLATFORM 7750 300", "element CANON 8560 650",
+                                       "element COIN 9860 0", "element COIN 10660 400", "floor FLOOR 9800 1380"}));
 }
 
 TEST(Generator, ACannonChainRunsThroughARewardSectionToItsGlider) {

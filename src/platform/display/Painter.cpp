@@ -10,8 +10,8 @@ namespace brisvale {
 namespace {
 
 constexpr double LEAST_VISIBLE_ALPHA = 0.5 / 255;
-/// Below this many pixels, blending an opaque quad costs less than a draw call of its own.
-constexpr double SMALL_QUAD = 48 * 48;
+/// Below this share of the screen, blending an opaque quad costs less than the two draw calls that it would split off.
+constexpr double SMALL_QUAD = 0.125;
 
 Vertex::Tint premultiplied(Color color, double alpha) {
     const auto channel = [alpha](Color value) {
@@ -142,7 +142,7 @@ void Painter::addQuad(TexturePage* page, const Rect& region, const Rect& area, C
 
     GpuTexture* texture = page != nullptr ? &page->texture(_graphics) : nullptr;
     const bool blending = _batches.empty() || _batches.back().blend;
-    addToBatch(texture, !solid || (blending && pixels < SMALL_QUAD));
+    addToBatch(texture, !solid || (blending && pixels < SMALL_QUAD * _screen.width * _screen.height));
 
     const Point texel = page != nullptr ? Point{1.0 / page->width(), 1.0 / page->height()} : Point{};
     const Vertex::Tint tint = premultiplied(color, std::min(_state.alpha, 1.0));

@@ -90,6 +90,7 @@ TextureClip& InteractionElement::playOnce(const TextureVector& frames, std::func
 void InteractionElement::dropClip() {
     _clipEnd.cancel();
     _clip->pause();
+    _clip->removeFromParent();
     _clip.reset();
     loadTexture();
 }

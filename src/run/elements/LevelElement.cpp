@@ -28,7 +28,6 @@ bool LevelElement::checkForCollision(const Rect& runner) const {
 }
 
 void LevelElement::loadTexture() {
-    _holder->removeChildren();
     _holder->addChild(_mainPic);
     _mainPic->setVisible(true);
     if (_mainClip) {

@@ -44,7 +44,7 @@ protected:
     /// Throws an `Error` when there is no such picture.
     explicit LevelElement(std::string textureName, bool animated = false);
 
-    /// Shows the main picture alone, a clip from its first frame.
+    /// Shows the main picture, a clip from its first frame.
     void loadTexture();
     /// Makes another still the main picture.
     void changeTexture(std::string_view name, TexturePtr texture);

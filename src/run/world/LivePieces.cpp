@@ -32,7 +32,7 @@ void recycle(std::vector<std::unique_ptr<Piece>>& pieces, Spent spent, GiveBack 
 LivePieces::LivePieces(const GameConfig& config, RandomQueues& random, Node& frontLayer, Node& overLayer)
     : _config(config),
       _random(random),
-      _frontLayer(frontLayer),
+      _floorLayer(frontLayer.add<Node>()), _frontLayer(frontLayer),
       _overLayer(overLayer),
       _platformPool(config),
       _elementPool(config) {}
@@ -43,7 +43,7 @@ void LivePieces::generateTilePart(const TilePartToAdd& part, int origin) {
         Floor& floor = addFloor(part.type, part.position, part.noColl, part.add);
         floor.mc()->setPosition(x, part.y);
         if (part.addOnBack) {
-            _frontLayer.addChildAt(floor.mc(), 0);
+            _floorLayer->addChildAt(floor.mc(), 0);
         }
     } else if (part.elementType == PLATFORM) {
         addPlatform(part.size, part.type).mc()->setPosition(x, part.y);
@@ -55,7 +55,7 @@ void LivePieces::generateTilePart(const TilePartToAdd& part, int origin) {
 Floor& LivePieces::addFloor(int type, int position, bool noColl, const std::string& add) {
     Floor& floor = *_floors.emplace_back(_floorPool.getFloor(type, position, noColl, add));
     floor.setY(GameConfig::FLOORLEVEL);
-    _frontLayer.addChild(floor.mc());
+    _floorLayer->addChild(floor.mc());
     return floor;
 }
 
