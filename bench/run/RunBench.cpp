@@ -18,7 +18,9 @@ constexpr int FRAMES = 6000;
 /// Runs from that distance on. The runner gets there as a ghost, and whenever he dies a new seed takes over.
 class Marathon final {
 public:
-    Marathon(int metres, int screenWidth) : run({.device = {.screenWidth = screenWidth}}), _metres(metres) { restart(); }
+    Marathon(int metres, int screenWidth) : run({.device = {.screenWidth = screenWidth}}), _metres(metres) {
+        restart();
+    }
 
     /// The player's part between two frames, which is not measured.
     void steer() {
@@ -51,8 +53,9 @@ private:
 class Happenings final {
 public:
     explicit Happenings(TestRun& run) : _run(run) {
-        for (const EventType<> hit : {Runner::PLAYER_LAND, Runner::PLAYER_STUMBLE, Runner::PLAYER_JUMPDOWN,
-                                      Runner::PLAYER_JUMP_TRAMPOLIN, Runner::PLAYER_CANON_SHOT, Runner::PLAYER_BOOST_COLLECT}) {
+        for (const EventType<> hit :
+             {Runner::PLAYER_LAND, Runner::PLAYER_STUMBLE, Runner::PLAYER_JUMPDOWN, Runner::PLAYER_JUMP_TRAMPOLIN,
+              Runner::PLAYER_CANON_SHOT, Runner::PLAYER_BOOST_COLLECT}) {
             _listeners += run.scene().on(hit, [this] { ++_hits; });
         }
     }
@@ -71,7 +74,11 @@ public:
 
     auto counters() const {
         const PlayField& field = _run.field();
-        return std::tuple(_hits, field.actDistance(), field.actPoints(), field.actBoost(), field.runner()->died());
+        const auto enemiesInView =
+            std::ranges::count_if(field.mapManager()->pieces().enemies(),
+                                  [this](const auto& enemy) { return enemy->x() <= _run.scene().stageWidth(); });
+        return std::tuple(_hits, enemiesInView, field.actDistance(), field.actPoints(), field.actBoost(),
+                          field.runner()->died());
     }
 
 private:
@@ -95,7 +102,13 @@ void frameLogic(benchmark::State& state) {
     state.counters["median_us"] = microseconds[microseconds.size() / 2];
     state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
 }
-BENCHMARK(frameLogic)->ArgName("metres")->Arg(1000)->Arg(30'000)->Iterations(FRAMES)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameLogic)
+    ->ArgName("metres")
+    ->Arg(1000)
+    ->Arg(30'000)
+    ->Iterations(FRAMES)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void quietFrames(benchmark::State& state) {
     Marathon marathon(1000, 1280);
@@ -109,7 +122,8 @@ void quietFrames(benchmark::State& state) {
         const std::size_t before = allocationCount();
         marathon.run.frames(1);
         const std::size_t allocations = allocationCount() - before;
-        if (shownBefore == shown && shown == happenings.counters() && std::ranges::includes(nodes, happenings.nodes())) {
+        if (shownBefore == shown && shown == happenings.counters() &&
+            std::ranges::includes(nodes, happenings.nodes())) {
             state.counters["quiet_frames"] += 1;
             state.counters["their_allocations"] += static_cast<double>(allocations);
         }
@@ -121,8 +135,8 @@ void generateWorld(benchmark::State& state) {
     TestRun run;
     run.load();
     for ([[maybe_unused]] auto iteration : state) {
-        WorldGenerator generator(WorldMetrics::from(run.services.config), [&run] { return run.services.random.rndNumber(); },
-                                 *run.services.records, {});
+        WorldGenerator generator(WorldMetrics::from(run.services.config),
+                                 [&run] { return run.services.random.rndNumber(); }, *run.services.records, {});
         generator.generateBatch(10'000);
         benchmark::DoNotOptimize(generator.queues());
     }
@@ -144,7 +158,7 @@ void drawFrame(benchmark::State& state) {
     state.counters["most_draw_calls"] = worst.drawCalls;
     state.counters["most_screens"] = worst.coverage;
 }
-BENCHMARK(drawFrame)->ArgName("width")->Arg(960)->Arg(1280)->Arg(1600)->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawFrame)->ArgName("width")->Arg(960)->Arg(1280)->Arg(1600)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace brisvale::test

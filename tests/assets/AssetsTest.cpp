@@ -1,4 +1,5 @@
 #include "assets/Assets.h"
+
 #include "assets/GameConfig.h"
 #include "platform/display/Movie.h"
 #include "support/TestDisplay.h"
@@ -18,7 +19,8 @@ struct Loading : test::TestDisplay {
     void useAtlases(std::initializer_list<double> scales) {
         std::string list;
         for (const double scale : scales) {
-            list += fmt::format(R"(<TextureAtlas urlTexture="boot/low.png" urlXml="boot/low.xml" scaleFactor="{}"/>)", scale);
+            list += fmt::format(R"(<TextureAtlas urlTexture="boot/low.png" urlXml="boot/low.xml" scaleFactor="{}"/>)",
+                                scale);
         }
         files.substitute("atlases.xml", "<data>" + list + "</data>");
         config.TEXTUREATLASLIST = "atlases.xml";
@@ -106,8 +108,9 @@ TEST(Assets, ADeviceShortOfMemoryRestsBetweenAtlases) {
 }
 
 TEST(Assets, AFileThatIsMissingOrDamagedIsNamed) {
-    for (const char* path : {"TextureList.xml", "TileSetList.xml", "TutorialTileSetList.xml", "atlases.xml", "boot/low.xml",
-                             "tileSet/Tutorial_TileSet_6.xml", "symbols/Brisvale_LevelAssets_Ini.xml", "animations/Meute.zip"}) {
+    for (const char* path :
+         {"TextureList.xml", "TileSetList.xml", "TutorialTileSetList.xml", "atlases.xml", "boot/low.xml",
+          "tileSet/Tutorial_TileSet_6.xml", "symbols/Brisvale_LevelAssets_Ini.xml", "animations/Meute.zip"}) {
         for (const std::optional<std::string>& content : {std::optional<std::string>(), {"<broken"}}) {
             Loading game;
             game.files.substitute(path, content);

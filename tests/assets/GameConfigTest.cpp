@@ -1,4 +1,5 @@
 #include "assets/GameConfig.h"
+
 #include "assets/TextureEntry.h"
 #include "platform/core/Xml.h"
 
@@ -34,7 +35,8 @@ TEST_F(GameConfigTest, BuiltKeysShareOneNamespaceWithTheMembers) {
 }
 
 TEST_F(GameConfigTest, OnlyDeclaredIntegersTruncate) {
-    for (const auto& [key, stored] : {std::pair{"PLAYER_HITBOX_X", -12.0}, {"Lvl1_Block_2_HIT_TOP", -12.0}, {"Other", -12.9}}) {
+    for (const auto& [key, stored] :
+         {std::pair{"PLAYER_HITBOX_X", -12.0}, {"Lvl1_Block_2_HIT_TOP", -12.0}, {"Other", -12.9}}) {
         config.set(key, -12.9);
         EXPECT_EQ(config.get(key), stored) << key;
     }
@@ -56,7 +58,8 @@ TEST_F(GameConfigTest, ABlockEntryFillsOnlyTheBlocksRecords) {
 }
 
 TEST_F(GameConfigTest, AttributesReachTheirFields) {
-    read(R"(name="E" type="Enemy" scale="3" destruction="D" snd="S" destYOff="1" hitLeft="2" hitTop="3" hitBottom="4")");
+    read(
+        R"(name="E" type="Enemy" scale="3" destruction="D" snd="S" destYOff="1" hitLeft="2" hitTop="3" hitBottom="4")");
     EXPECT_THAT(config.ENEMYS.at("E"), testing::FieldsAre("D", "S", 1, 2, 3, 4, 0));
     read(R"(name="D" type="Destroy" scale="3" yOff="5" xOff="7")");
     EXPECT_EQ(config.DESTRUCTIONS.at("D").xOffSet, 7);

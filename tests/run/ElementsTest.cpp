@@ -96,7 +96,8 @@ TEST_F(ElementsTest, CoinsCirculateWhileBlocksComeBackNewestFirst) {
         EXPECT_EQ(pool.getObj(kind).get() == returned, comesStraightBack) << kindName(kind);
     }
     EXPECT_EQ(pool.getObj(ElementKind::FLOOR), nullptr);
-    EXPECT_THAT([&] { pool.getObj(ElementKind::FLYING_ENEMY, 9); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Lvl1_FlyingEnemy_9")));
+    EXPECT_THAT([&] { pool.getObj(ElementKind::FLYING_ENEMY, 9); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Lvl1_FlyingEnemy_9")));
 }
 
 } // namespace

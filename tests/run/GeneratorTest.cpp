@@ -89,11 +89,12 @@ TEST(Generator, BridgesAPitAndLeadsOverATrampolineToAGlider) {
                 UnorderedElementsAre("floor FLOOR 0 1380", "floor FLOOR 0 1380", "floor FLOOR 1024 1380",
                                      "floor PLATFORM 0 1000", "floor FLOOR 1644 1380"));
     // The trampoline gives the glider a second chance, and keeps the floor's first segment free.
-    EXPECT_THAT(world.tile({21, 0, 0, 1, 0, 0, 29, 49, 31, 10, 39, 19, 65, 0, 1, 0, 99, 99, 0, 99, 99, 0, 99, 0, 99, 99, 99}),
-                UnorderedElementsAre("floor FLOOR 4094 1380", "element TRAMPOLIN 3814 1380", "element COIN 3934 880",
-                                     "element COIN 4054 480", "element COIN 4174 80", "floor PLATFORM 4514 300",
-                                     "element GLIDER 6024 300", "element COIN 6324 360", "element COIN 6624 420",
-                                     "element COIN 6924 480", "floor PLATFORM 7024 650", "floor FLOOR 6544 1380"));
+    EXPECT_THAT(
+        world.tile({21, 0, 0, 1, 0, 0, 29, 49, 31, 10, 39, 19, 65, 0, 1, 0, 99, 99, 0, 99, 99, 0, 99, 0, 99, 99, 99}),
+        UnorderedElementsAre("floor FLOOR 4094 1380", "element TRAMPOLIN 3814 1380", "element COIN 3934 880",
+                             "element COIN 4054 480", "element COIN 4174 80", "floor PLATFORM 4514 300",
+                             "element GLIDER 6024 300", "element COIN 6324 360", "element COIN 6624 420",
+                             "element COIN 6924 480", "floor PLATFORM 7024 650", "floor FLOOR 6544 1380"));
 }
 
 TEST(Generator, PlacesAPlatformWithinReachOfTheLast) {
@@ -104,7 +105,8 @@ TEST(Generator, PlacesAPlatformWithinReachOfTheLast) {
     EXPECT_THAT(overlapping.tile({0, 0, 1, 0, 50, 99, 99, 99, 0, 99, 99, 0, 99, 99}),
                 UnorderedElementsAre("floor FLOOR 7350 1380", "floor PLATFORM 7731 650"));
 
-    // Near a low one, a top one comes down a row. It gets a second above it, and a cannon whose arc of coins needs floor.
+    // Near a low one, a top one comes down a row. It gets a second above it, and a cannon whose arc of coins needs
+    // floor.
     Script near;
     near.cruiseTo(49);
     near.tile({0, 0, 1, 1, 0, 99, 99, 0, 99, 99, 0, 99, 99});
@@ -118,8 +120,8 @@ TEST(Generator, ACannonChainRunsThroughARewardSectionToItsGlider) {
     world.layFirstPlatform();
     world.cruiseTo(392);
     EXPECT_THAT(world.tile({0, 0, 1, 0, 0, 29, 9, 75, 80, 0, 99}),
-                UnorderedElementsAre("floor FLOOR 39200 1380", "element TRAMPOLIN 38920 1380", "floor PLATFORM 39620 300",
-                                     "element CANON 40277 300"));
+                UnorderedElementsAre("floor FLOOR 39200 1380", "element TRAMPOLIN 38920 1380",
+                                     "floor PLATFORM 39620 300", "element CANON 40277 300"));
     EXPECT_THAT(world.tile({0, 80, 49, 0, 99, 99}),
                 UnorderedElementsAre("floor FLOOR 41650 1380", "floor PLATFORM 42139 650", "element CANON 42796 650"));
     // At 441 metres the trophy is too near its mark, and moves on.
@@ -176,7 +178,8 @@ TEST(Generator, RecordsFromAnEarlierRunLeaveNoTrace) {
             EXPECT_TRUE(std::ranges::is_sorted(queue->parts(), {}, [](const PartPtr& part) { return part->x; }));
             for (const PartPtr& part : queue->parts()) {
                 if (part->elementType == ElementKind::FLOOR) {
-                    lines.push_back(fmt::format("{} {} {} {} {}", part->type, part->position, part->add, part->noColl, part->addOnBack));
+                    lines.push_back(fmt::format("{} {} {} {} {}", part->type, part->position, part->add, part->noColl,
+                                                part->addOnBack));
                 }
                 records.returnTilePartToAdd(part);
             }

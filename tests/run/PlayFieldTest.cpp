@@ -52,17 +52,20 @@ TEST(PlayFieldContainer, TheFirstSizesTheSceneAndChoosesTheAtlases) {
 TEST_F(PlayFieldTest, NothingOfARunOutlivesIt) {
     const std::pair<std::string, std::function<void()>> endings[] = {
         {"before it is built", [&] { host = display.classic().add<PlayFieldContainer>(); }},
-        {"while the world is generated", [&] {
+        {"while the world is generated",
+         [&] {
              services.PRE_GENERATION = 3000;
              build();
              field().generateMap(false, true, true);
          }},
-        {"in a wait of the tutorial", [&] {
+        {"in a wait of the tutorial",
+         [&] {
              start(true);
              TutorialPlayer player;
              play(player, [&] { return player.lessons().size() > 1 && scheduler.timerCount() > 0; });
          }},
-        {"with an enemy about and the hint armed", [&] {
+        {"with an enemy about and the hint armed",
+         [&] {
              startOnBareFloor();
              services.random.addRndNumbers({0, 1, 2});
              place(ElementKind::ENEMY, 2000);
@@ -70,7 +73,8 @@ TEST_F(PlayFieldTest, NothingOfARunOutlivesIt) {
              frames(3);
              EXPECT_TRUE(audio.looping("Snd_Enemy_Steward"));
          }},
-        {"after a death, about to resume", [&] {
+        {"after a death, about to resume",
+         [&] {
              startOnBareFloor();
              runner().diedByCollision();
              runUntil([&] { return scheduler.timerCount() > 0; });
@@ -81,7 +85,9 @@ TEST_F(PlayFieldTest, NothingOfARunOutlivesIt) {
     load();
     PlayField::menuLayer().add<Node>();
     frames(3);
-    const auto census = [&] { return std::tuple(Census<Node>::count(), Census<ListenerList::Listener>::count(), scheduler.timerCount()); };
+    const auto census = [&] {
+        return std::tuple(Census<Node>::count(), Census<ListenerList::Listener>::count(), scheduler.timerCount());
+    };
     const auto before = census();
     for (const auto& [moment, reach] : endings) {
         reach();
@@ -98,11 +104,14 @@ TEST_F(PlayFieldTest, NothingOfARunOutlivesIt) {
 TEST_F(PlayFieldTest, TheHudFollowsTheRunnerAndTheTutorial) {
     startOnBareFloor();
     EXPECT_EQ(text("distance"), "00000m");
+    EXPECT_EQ(node("boostFill").width(), 0);
+    runner().collectBoost();
     runner().collectCoin();
     runUntil([&] { return runner().distanceCount() == 12; });
     frames(1);
     EXPECT_EQ(text("distance"), "00012m");
     EXPECT_EQ(text("points"), "10");
+    EXPECT_EQ(node("boostFill").width(), services.assets.requireTexture("boostBarFill")->width / 3);
     EXPECT_FALSE(node("tutorial").visible());
 
     start(true);

@@ -130,7 +130,8 @@ TEST_F(RunnerTest, ABoostNeedsAFullBarAndCarriesHimThroughEverything) {
     place(BOOST, 800, 1206);
     frames(1);
     EXPECT_EQ(runner().boostCount(), 3);
-    for (const auto& [kind, x] : {std::pair{STOLPER, 1100}, {BLOCK, 1400}, {HOLE, 1700}, {TRAMPOLIN, 2200}, {ENEMY, 2900}}) {
+    for (const auto& [kind, x] :
+         {std::pair{STOLPER, 1100}, {BLOCK, 1400}, {HOLE, 1700}, {TRAMPOLIN, 2200}, {ENEMY, 2900}}) {
         place(kind, x);
     }
     const double walked = runner().walked();
@@ -230,10 +231,12 @@ TEST_F(RunnerTest, TheCrowdCatchesAtALeadOf801OnTheFloorAnd1201Above) {
 }
 
 TEST_F(RunnerTest, ShowingOffTooLongGetsHimCaught) {
-    runUntil([&] {
-        perform(Gesture::SwipeLeft);
-        return runner().died();
-    }, 3000);
+    runUntil(
+        [&] {
+            perform(Gesture::SwipeLeft);
+            return runner().died();
+        },
+        3000);
     expectRunEndsBy(RunnerAnimation::STUMBLE);
     EXPECT_EQ(audio.timesPlayed("Snd_DieByMeute"), 1);
 }
@@ -269,7 +272,8 @@ TEST_F(RunnerTest, AClipIsNotRestartedWhileItShows) {
     EXPECT_EQ(audio.timesPlayed("Snd_Boost"), 1);
     sprite.play(RunnerAnimation::WALK);
     EXPECT_EQ(sprite.play(RunnerAnimation::BOOST).currentFrame(), 1);
-    EXPECT_THAT([&] { sprite.play("Shoot", false); }, testing::ThrowsMessage<Error>("No animation with name Shoot2 found!"));
+    EXPECT_THAT([&] { sprite.play("Shoot", false); },
+                testing::ThrowsMessage<Error>("No animation with name Shoot2 found!"));
 }
 
 } // namespace

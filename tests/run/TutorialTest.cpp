@@ -13,7 +13,8 @@ TEST_P(TutorialOnScreen, IsFinishedByDoingWhatItSays) {
     start(true);
     const int& ends = count(TutorialManager::TUTORIAL_END);
     TutorialPlayer player;
-    ASSERT_TRUE(play(player, [&] { return map().tutorialManager().done(); }, 120));
+    ASSERT_TRUE(play(
+        player, [&] { return map().tutorialManager().done(); }, 120));
     std::vector<std::string> lessons = player.lessons();
     std::erase(lessons, "start");
     EXPECT_THAT(lessons, testing::ElementsAre("collectCoins", "Jump", "Jump", "doubleJump", "jumpDown", "collectBoost",
@@ -36,7 +37,8 @@ using TutorialTest = RunFixture;
 TEST_F(TutorialTest, OpensWithShortFloorsAndRepeatsTheCoinsUntilOneIsTaken) {
     build();
     TutorialManager& tutorial = map().tutorialManager();
-    const std::pair<int, std::string> requests[] = {{2, "start"}, {1, "start"}, {1, ""}, {3, "collectCoins"}, {3, "collectCoins"}, {3, "collectCoins"}};
+    const std::pair<int, std::string> requests[] = {{2, "start"},        {1, "start"},        {1, ""},
+                                                    {3, "collectCoins"}, {3, "collectCoins"}, {3, "collectCoins"}};
     for (const auto& [tile, label] : requests) {
         EXPECT_EQ(tutorial.nextTutorialTile(), tile);
         EXPECT_EQ(tutorial.showTutorial(), label);
@@ -65,7 +67,8 @@ TEST_F(TutorialTest, WithoutStuntsItEndsAfterTheDash) {
     Runner::noSpecials();
     start(true);
     TutorialPlayer player;
-    ASSERT_TRUE(play(player, [&] { return map().tutorialManager().done(); }, 120));
+    ASSERT_TRUE(play(
+        player, [&] { return map().tutorialManager().done(); }, 120));
     EXPECT_EQ(player.lessons().back(), "dashThrough");
 }
 

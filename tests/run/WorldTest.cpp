@@ -28,7 +28,8 @@ TEST_F(WorldTest, TheSameSeedAndGesturesGiveTheSameRun) {
         field().generateMap(false, true, true);
         host->startGame(false, false, true);
         Autopilot pilot;
-        play(pilot, [] { return false; }, 30);
+        play(
+            pilot, [] { return false; }, 30);
         return std::tuple(runner().distanceCount(), runner().coinCount(), feet(), map().pieces().view().size());
     };
     EXPECT_EQ(run(), run());
@@ -44,10 +45,12 @@ TEST_F(WorldTest, ACannonChainCarriesARunnerWhoDoesNothingToItsGlider) {
         field().generateMap(false, true, false);
         runUntil([&] { return map().feed() != nullptr; });
         host->startGame(false, false, false);
-        runUntil([&] {
-            frame(400);
-            return runner().distanceCount() >= metres;
-        }, 1e6);
+        runUntil(
+            [&] {
+                frame(400);
+                return runner().distanceCount() >= metres;
+            },
+            1e6);
 
         const int widening = metres * 15 / 100;
         place(ElementKind::TRAMPOLIN, 1500);
@@ -121,13 +124,15 @@ TEST_F(WorldTest, ATileSetStartsBehindAnEndPieceAndSkipsWhatItCannotLay) {
     for (const PieceView& piece : map().pieces().view()) {
         laid.push_back(fmt::format("{} {} {}", kindName(piece.kind), piece.box.x, piece.box.y));
     }
-    EXPECT_THAT(laid, testing::ElementsAre("FLOOR 0 1380", "FLOOR 720 1380", "FLOOR 1340 1380", "COIN 146 964", "COIN 1486 964"));
+    EXPECT_THAT(laid, testing::ElementsAre("FLOOR 0 1380", "FLOOR 720 1380", "FLOOR 1340 1380", "COIN 146 964",
+                                           "COIN 1486 964"));
 }
 
 TEST_F(WorldTest, AWidthThatMakesNoSenseIsNamed) {
     build();
     services.config.FLOORS.set("Lvl1_Floor2_2", {.width = 0});
-    EXPECT_THAT([&] { field().generateMap(false, true, true); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Lvl1_Floor2_2")));
+    EXPECT_THAT([&] { field().generateMap(false, true, true); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Lvl1_Floor2_2")));
 }
 
 } // namespace

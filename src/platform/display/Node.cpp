@@ -3,9 +3,32 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace brisvale {
+
+namespace {
+
+/// Visits the nodes that are in the list now, whatever the visits do to it. A short list is copied without the heap,
+/// since small nodes come and go in every second of a run.
+template <typename Visit>
+void forEachOfCopy(const std::vector<NodePtr>& nodes, Visit visit) {
+    std::array<NodePtr, 4> few;
+    std::vector<NodePtr> many;
+    std::span<const NodePtr> copy;
+    if (nodes.size() <= few.size()) {
+        copy = {few.begin(), std::ranges::copy(nodes, few.begin()).out};
+    } else {
+        copy = many = nodes;
+    }
+    for (const NodePtr& node : copy) {
+        visit(*node);
+    }
+}
+
+} // namespace
 
 Node::~Node() {
     for (const NodePtr& child : _children) {
@@ -107,9 +130,7 @@ void Node::announceArrival() {
     if (_announced) {
         dispatch(ADDED_TO_STAGE);
     }
-    for (const NodePtr& child : std::vector(_children)) {
-        child->announceArrival();
-    }
+    forEachOfCopy(_children, [](Node& child) { child.announceArrival(); });
 }
 
 void Node::announceDeparture() {
@@ -120,11 +141,11 @@ void Node::announceDeparture() {
         onRemovedFromStage();
         dispatch(REMOVED_FROM_STAGE);
     }
-    for (const NodePtr& child : std::vector(_children)) {
-        if (!_announced && child->_parent == this) {
-            child->announceDeparture();
+    forEachOfCopy(_children, [this](Node& child) {
+        if (!_announced && child._parent == this) {
+            child.announceDeparture();
         }
-    }
+    });
 }
 
 void Node::centerPivot() {

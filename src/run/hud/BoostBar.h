@@ -14,8 +14,8 @@ public:
 
 private:
     NodePtr _boostInactive;
-    NodePtr _boostFill;
-    Rect _wholeFill;
+    TexturePtr _wholeFill;
+    std::shared_ptr<Image> _boostFill;
     std::shared_ptr<TextureClip> _fullBoost;
     std::shared_ptr<BoostHint> _boostHint;
 };

@@ -32,7 +32,9 @@ void recycle(std::vector<std::unique_ptr<Piece>>& pieces, Spent spent, GiveBack 
 LivePieces::LivePieces(const GameConfig& config, RandomQueues& random, Node& frontLayer, Node& overLayer)
     : _config(config),
       _random(random),
-      _floorLayer(frontLayer.add<Node>()), _frontLayer(frontLayer),
+      _floorLayer(frontLayer.add<Node>()),
+      _platformLayer(frontLayer.add<Node>()),
+      _frontLayer(frontLayer),
       _overLayer(overLayer),
       _platformPool(config),
       _elementPool(config) {}
@@ -61,7 +63,7 @@ Floor& LivePieces::addFloor(int type, int position, bool noColl, const std::stri
 
 Plattform& LivePieces::addPlatform(int size, int type) {
     Plattform& platform = *_platforms.emplace_back(_platformPool.getPlattform(size, type));
-    _frontLayer.addChild(platform.mc());
+    _platformLayer->addChild(platform.mc());
     return platform;
 }
 

@@ -53,8 +53,9 @@ private:
 
     const GameConfig& _config;
     RandomQueues& _random;
-    /// Floors lie behind all else, which also lets the opaque ones be drawn in one go.
+    /// Floors lie behind platforms and those behind elements, which also lets each sort be drawn in one go.
     NodePtr _floorLayer;
+    NodePtr _platformLayer;
     Node& _frontLayer;
     Node& _overLayer;
     FloorPool _floorPool;

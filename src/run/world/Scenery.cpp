@@ -28,7 +28,8 @@ Scenery::Scenery(RunServices& services, Node& parent)
       _pool(services),
       _sky{Pool::SKY, 30, GameConfig::BGLAYER01_YPOS, parent.add<Node>()},
       _middle{Pool::MIDDLE, 4, GameConfig::BGLAYER02_YPOS, parent.add<Node>()},
-      _front{Pool::FRONT, 4, GameConfig::BGLAYER03_YPOS, parent.add<Node>()} {}
+      _front{Pool::FRONT, 4, GameConfig::BGLAYER03_YPOS, parent.add<Node>()},
+      _boardLayer(parent.add<Node>()) {}
 
 int Scenery::loadBackGround(bool intro, int stageWidth) {
     _level = intro ? Pool::STADIUM : Pool::TOWN;
@@ -116,7 +117,7 @@ void Scenery::maybeAddBoard(double right) {
     }
     const auto& board = _boards.emplace_back(_services.adBoards->getAd(variantOf(toInt(random.next() * 100), 3)));
     board->setPosition(right - board->width() - 3, GameConfig::FLOORLEVEL - board->height());
-    _front.layer->addChild(board);
+    _boardLayer->addChild(board);
 }
 
 } // namespace brisvale

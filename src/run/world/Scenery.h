@@ -52,6 +52,7 @@ private:
     Strip _sky;
     Strip _middle;
     Strip _front;
+    NodePtr _boardLayer;
     std::vector<AdPool::BoardPtr> _boards;
     int _level = BackGroundPool::STADIUM;
 };
