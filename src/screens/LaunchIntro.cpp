@@ -87,7 +87,7 @@ void LaunchIntro::assetsLoaded(Callback loggedIn) {
     _progress->setVisible(false);
     _loggedIn = std::move(loggedIn);
 
-    _birdMove = tween(*_bird, {.seconds = 0.5, .ease = Ease::InOut, .x = 2080, .y = 1380, .scale = 0.33});
+    _birdMove = tween(*_bird, {.seconds = 0.5, .ease = Ease::InOut, .x = 2045, .y = 1376, .scale = 0.33});
     const auto followBox = [this] { _name->setAlpha(_loginBox->alpha()); };
     _boxFade = tween(*_loginBox, {.seconds = 0.5, .delay = 0.3, .alpha = 1, .onUpdate = followBox});
 }
