@@ -53,9 +53,13 @@ public:
         ASSERT_EQ(ChildProcess({command, {_display}}).finish(), 0);
     }
 
-    int close() {
+    void expectACleanExit() {
         _game.terminate();
-        return _game.finish();
+        std::string log;
+        while (const auto line = _game.readLine()) {
+            log += *line + '\n';
+        }
+        EXPECT_EQ(_game.finish(), 0) << log;
     }
 
 private:
@@ -80,7 +84,7 @@ TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
     game.waitForLog("The intro begins");
     game.click(places.at("BtnSkip_GameScreen"));
     game.waitForLog("The run begins");
-    EXPECT_EQ(game.close(), 0);
+    game.expectACleanExit();
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// The D-Bus library, through which SDL reaches the desktop, keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace brisvale {
