@@ -141,7 +141,7 @@ void Painter::addQuad(TexturePage* page, const Rect& region, const Rect& area, C
     _pixelsCovered += pixels;
 
     GpuTexture* texture = page != nullptr ? &page->texture(_graphics) : nullptr;
-    const bool blending = _batches.empty() || _batches.back().blend;
+    const bool blending = !_batches.empty() && _batches.back().blend;
     addToBatch(texture, !solid || (blending && pixels < SMALL_QUAD * _screen.width * _screen.height));
 
     const Point texel = page != nullptr ? Point{1.0 / page->width(), 1.0 / page->height()} : Point{};
