@@ -57,7 +57,7 @@ Connector& APIManager::connector() const {
 }
 
 Main& APIManager::guiRoot() const {
-    return built(_guiRoot);
+    return built(_context._facade == this ? _context.guiRoot() : nullptr);
 }
 
 std::string APIManager::socialContainer() const {

@@ -65,6 +65,8 @@ auto whileAlive(std::weak_ptr<Main*> root, void (Main::*method)(const Argument&)
 
 Main::Main(PortalContext& context, Connector& connector, GameView gameView)
     : _context(context), _conn(connector), _page(context.platform), _postRoll(context.platform, gameView) {
+    // Set first, since checking the user calls the host, which may ask for the root.
+    context._guiRoot = _self;
     applyStartLanguage(context);
     addChild(gameView.node());
     expectFriends();
@@ -90,12 +92,12 @@ Main::~Main() = default;
 
 Main* Main::inst() {
     const APIManager* facade = APIManager::inst();
-    return facade != nullptr ? &facade->guiRoot() : nullptr;
+    return facade != nullptr ? PortalContext::inst().guiRoot() : nullptr;
 }
 
 TraceManager* Main::traceManager() {
-    const APIManager* facade = APIManager::inst();
-    return facade != nullptr ? &facade->connector().traceManager() : nullptr;
+    const Main* root = inst();
+    return root != nullptr ? &root->conn().traceManager() : nullptr;
 }
 
 FriendsController* Main::friendsController() const {

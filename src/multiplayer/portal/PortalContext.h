@@ -3,6 +3,7 @@
 #include "multiplayer/Connector.h"
 #include "platform/Platform.h"
 
+#include <memory>
 #include <string>
 
 namespace brisvale {
@@ -14,6 +15,7 @@ class SoundManager;
 namespace brisvale::multiplayer {
 
 class APIManager;
+class Main;
 
 /// What the portal layer shares within one host: the host's services, the switches that it sets before it builds its
 /// `APIManager`, and what the connectors have learnt. The host owns it, and it outlives the facade.
@@ -43,11 +45,15 @@ public:
 
     /// The first facade built on this context, or null.
     APIManager* facade() const { return _facade; }
+    /// Its GUI root, from the moment that starts being built; or null.
+    Main* guiRoot() const { return _guiRoot.expired() ? nullptr : *_guiRoot.lock(); }
 
 private:
     friend class APIManager;
+    friend class Main;
 
     APIManager* _facade = nullptr;
+    std::weak_ptr<Main*> _guiRoot;
 };
 
 } // namespace brisvale::multiplayer

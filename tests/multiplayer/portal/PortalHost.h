@@ -19,6 +19,7 @@ namespace brisvale::test {
 struct AppConnector final : ISocialConnector, ISocialFeatures {
     SocialUser getUser(UserCallback callback) override {
         waiting = std::move(callback);
+        whenAsked();
         return user;
     }
     bool chatEnabled() const override { return true; }
@@ -37,6 +38,7 @@ struct AppConnector final : ISocialConnector, ISocialFeatures {
     SocialUser user;
     std::optional<Value::List> friends;
     UserCallback waiting;
+    std::function<void()> whenAsked = [] {};
     bool mayPost = true;
     std::vector<std::string> posts;
 };

@@ -160,6 +160,20 @@ TEST_F(Portal, TheUserFollowsLoginsAndLogouts) {
     EXPECT_EQ(ann.page.calls("zb_fb_logout").size(), 2U);
 }
 
+TEST_F(Portal, AHostThatIsCalledWhileTheFacadeIsBeingBuiltCanAlreadyUseIt) {
+    PortalHost newest(arena);
+    newest.inApp("Cy");
+    const Main* root = nullptr;
+    std::string container;
+    newest.app.whenAsked = [&] {
+        root = Main::inst();
+        container = APIManager::inst()->socialContainer();
+    };
+    newest.start();
+    EXPECT_EQ(root, &newest.root());
+    EXPECT_EQ(container, "app");
+}
+
 TEST_F(Portal, AnAppThatPlaysOfflineLogsInWhenItIsReadyAndAgainAfterTheBackground) {
     ann.inApp("Ann");
     ann.context.connectorSwitches.offlineModePossible = true;
