@@ -126,9 +126,11 @@ void changeScreen(benchmark::State& state, int from, int to) {
     real.runUntil([&] { return real.game.screenHost() != nullptr; });
 
     const Clock& clock = real.desktop.clock;
+    double slowestBuild = 0;
     const auto timeFrame = [&](int screen) {
         const double start = clock.now();
         GameContainer::inst().gotoScreen(screen);
+        slowestBuild = std::max(slowestBuild, clock.now() - start);
         real.drawFrame();
         return clock.now() - start;
     };
@@ -144,6 +146,7 @@ void changeScreen(benchmark::State& state, int from, int to) {
         ordinary += timeFrame(to);
     }
     state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_without_drawing_ms"] = slowestBuild;
     state.counters["ordinary_frame_ms"] = {ordinary, benchmark::Counter::kAvgIterations};
 }
 
