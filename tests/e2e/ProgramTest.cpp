@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace brisvale::test {
 namespace {
 
@@ -52,6 +54,21 @@ TEST(Programs, ABadCommandGetsAnErrorAndTheGameGoesOn) {
     }
     game.send("tap -1e300 1e300");
     game.logIn("Ada");
+}
+
+TEST(Programs, AnInstallationRunsFromWhereverItIsMoved) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(run({{CMAKE_PROGRAM, "--install", BUILD_FOLDER, "--prefix", folder / "first"}}).status, 0);
+    std::filesystem::rename(folder / "first", folder / "moved");
+
+    ChildProcess game({{folder / "moved/bin/brisvale-drive", "--data-home", folder / "home"}});
+    for (const std::string& command : {std::string("frames 300"), std::string("settle"), "shot " + folder / "a.png"}) {
+        game.writeLine(command);
+        EXPECT_THAT(game.readLine().value_or(""), HasSubstr("launch")) << command;
+    }
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_THAT(readFile(folder / "moved/share/applications/brisvale.desktop"), HasSubstr("Icon=brisvale"));
+    EXPECT_THAT(readFile(folder / "moved/share/icons/hicolor/256x256/apps/brisvale.png"), StartsWith("\x89PNG"));
 }
 
 TEST(Programs, TheSameSeedAndInputGiveTheSamePicture) {
