@@ -248,6 +248,13 @@ TEST_F(RunnerTest, ARunEndsEvenIfHeIsCaughtWhileGliding) {
     expectRunEndsBy(RunnerAnimation::STUMBLE);
 }
 
+TEST_F(RunnerTest, ASurrenderJustBeforeTheStartStillEndsTheRun) {
+    runner().diedByCollision();
+    runner().startRun(false);
+    EXPECT_TRUE(runUntil([&] { return runner().diedAnimationDone(); }, 4000));
+    EXPECT_EQ(runner().walked(), 0);
+}
+
 TEST_F(RunnerTest, APauseCostsNoGroundAndOutlastsAnEarlierResume) {
     const double walked = runner().walked();
     runner().pause(true);

@@ -72,7 +72,6 @@ void Runner::startRun(bool tutorial, bool events) {
     _walkedPixels = 0;
     _body.events = events;
     _body.coinCount = _body.stuntCount = _body.canonCount = 0;
-    _body.died = false;
     _body.show(RunnerAnimation::WALK);
     _flight.reset();
     _controls.setBlocked(false);

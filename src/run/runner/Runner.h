@@ -27,6 +27,7 @@ public:
 
     // Starting and stopping
     void showStartPos() { _body.show(RunnerAnimation::STARTPOS); }
+    /// A runner who was given up before the start stays dead, so that his run still ends.
     void startRun(bool tutorial, bool events = true);
     bool running() const { return _running; }
     /// For a start by countdown: allows it, and forces it.
@@ -87,9 +88,11 @@ public:
     /// In a boost or shot from a cannon.
     bool boosting() const { return _body.boost || _body.canonFlight; }
     bool inCanonFlight() const { return _body.canonFlight; }
+    void setCanonFlight(bool flying) { _body.canonFlight = flying; }
     bool gliderCollected() const { return _body.gliding; }
     bool fallDownHole() const { return _body.inHole; }
     double jumpSpeed() const { return _body.jumpSpeed; }
+    void setJumpSpeed(double speed) { _body.jumpSpeed = speed; }
     /// His base speed in units a second, and the last frame's shift and seconds.
     int actRunSpeed() const;
     int lastPixelSet() const { return _pixelSet; }

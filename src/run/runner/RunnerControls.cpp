@@ -11,6 +11,8 @@ namespace {
 /// The first stunt stands still, and so pays for the ground that it gives the crowd.
 constexpr int SPECIAL1_POINTS = 100;
 constexpr int SPECIAL2_POINTS = 10;
+/// After a swipe to the right he counts as coming from this much higher.
+constexpr int SWIPE_RIGHT_LOOK_BACK = 30;
 
 } // namespace
 
@@ -101,7 +103,7 @@ void RunnerControls::hitRight() {
         return;
     }
     _body.gliding = false;
-    _body.lastY -= 30;
+    _body.lastY -= SWIPE_RIGHT_LOOK_BACK;
     if (_body.boostCount == GameConfig::BOOST_LEVEL) {
         boost();
     }
