@@ -17,7 +17,7 @@ public:
     EntryReader(pugi::xml_node entry, GameConfig& config) : _entry(entry), _config(config), _name(text("name")) {}
 
     void read() {
-        static const std::map<std::string_view, void (EntryReader::*)()> READERS{
+        static const std::map<std::string_view, void (EntryReader::*)()> readers{
             {"Hole", &EntryReader::hole},
             {"Ad", &EntryReader::ad},
             {"Background", &EntryReader::background},
@@ -35,7 +35,7 @@ public:
             {"Boost", &EntryReader::boost},
             {"PlayerAnimation", &EntryReader::playerAnimation},
         };
-        if (const auto reader = READERS.find(text("type")); reader != READERS.end()) {
+        if (const auto reader = readers.find(text("type")); reader != readers.end()) {
             (this->*reader->second)();
         }
     }
