@@ -35,9 +35,9 @@ void Glider::reset() {
     InteractionElement::reset();
 }
 
-Glider::Look Glider::lookOf(const std::string& name) {
-    return {name, Assets::inst().requireTextureVector(name), fitOf(name),
-            GameConfig::inst().integer(name + "_XOFFSET")};
+Glider::Look Glider::lookOf(const std::string& texture) {
+    return {texture, Assets::inst().requireTextureVector(texture), fitOf(texture),
+            GameConfig::inst().integer(texture + "_XOFFSET")};
 }
 
 void Glider::wear(const Look& look) {

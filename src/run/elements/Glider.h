@@ -22,7 +22,7 @@ private:
         int xOffset = 0;
     };
 
-    static Look lookOf(const std::string& name);
+    static Look lookOf(const std::string& texture);
     void wear(const Look& look);
     void onActionEnded() override;
 

@@ -43,14 +43,14 @@ Scheduler& scheduler() {
     return Platform::inst().scheduler;
 }
 
-NodePtr picture(std::string_view name, double x, double y) {
-    auto image = std::make_shared<Image>(Assets::inst().requireTexture(name));
+NodePtr picture(std::string_view texture, double x, double y) {
+    auto image = std::make_shared<Image>(Assets::inst().requireTexture(texture));
     image->setPosition(x, y);
     return image;
 }
 
-std::shared_ptr<TextureClip> clipFacingLeft(std::string_view name) {
-    auto clip = std::make_shared<TextureClip>(Assets::inst().requireTextureVector(name), FRAME_RATE);
+std::shared_ptr<TextureClip> clipFacingLeft(std::string_view textures) {
+    auto clip = std::make_shared<TextureClip>(Assets::inst().requireTextureVector(textures), FRAME_RATE);
     clip->setScaleX(-1);
     return clip;
 }
