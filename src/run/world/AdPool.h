@@ -8,7 +8,7 @@ namespace brisvale {
 class Random;
 
 /// A roadside board: a frame, and a poster that is chosen when the board is made. Without a frame it is empty.
-class BG_Ad final : public Node {
+class BG_Ad final : public Node { // NOLINT(readability-identifier-naming)
 public:
     BG_Ad(int number, Random& random);
 
