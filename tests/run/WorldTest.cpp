@@ -97,6 +97,36 @@ TEST_F(WorldTest, BeyondTenThousandMetresTheWorldRepeatsFromTheFourthTrophy) {
     EXPECT_EQ(pooled.size(), records);
 }
 
+// Cannon chains run ahead of the floor, so one may straddle the world's end or the start of its loop.
+TEST_F(WorldTest, TheFloorStaysWholeWhereAChainMeetsTheReplay) {
+    build();
+    map().generateNewTile();
+    LivePieces& pieces = map().pieces();
+    PartQueues queues;
+    const auto add = [](PartQueue& queue, ElementKind kind, int x) {
+        queue.add(std::make_shared<TilePartToAdd>(
+            TilePartToAdd{.elementType = kind, .x = x, .type = 1, .position = Floor::MIDDLE, .size = 1}));
+    };
+    add(queues.floors, ElementKind::FLOOR, 0);
+    add(queues.floors, ElementKind::FLOOR, 2450);
+    queues.floors.markLoopStart();
+    add(queues.floors, ElementKind::PLATFORM, 3200);
+    add(queues.floors, ElementKind::FLOOR, 4900);
+    add(queues.elements, ElementKind::COIN, 12'000);
+
+    PartFeed feed(std::move(queues), *services.records, pieces, pieces.floorEnd());
+    const int width = scene().stageWidth();
+    for (int frames = 0; frames < 2000; ++frames) {
+        feed.feed(width);
+        feed.moveOrigin(-30);
+        pieces.scroll(-30, -30, width);
+        const auto& floors = pieces.floors();
+        ASSERT_GE(pieces.floorEnd(), width) << frames;
+        ASSERT_TRUE(floors.size() == 1 || floors.back()->x() == floors[floors.size() - 2]->right()) << frames;
+    }
+    EXPECT_GE(feed.replays(), 2);
+}
+
 TEST_F(WorldTest, TheGeneratedWorldJoinsTheOpeningFloorOnePieceAFrame) {
     services.PRE_GENERATION = 3000;
     build();

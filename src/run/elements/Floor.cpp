@@ -14,11 +14,14 @@ Floor::Floor(int type, int position, bool noColl, std::string add)
       _type(type),
       _position(position),
       _noColl(noColl),
-      _add(std::move(add)),
-      _width(mc()->width() - OVERLAP) {}
+      _add(std::move(add)) {}
 
 std::string Floor::textureNameOf(int type, int position, std::string_view add) {
     return fmt::format("Lvl1_Floor{}_{}{}{}", type, position, add.empty() ? "" : "_", add);
+}
+
+double Floor::width() const {
+    return LevelElement::width() - OVERLAP;
 }
 
 bool Floor::checkForCollision(const Rect& runner) const {

@@ -23,7 +23,7 @@ public:
     bool solid() const { return !_noColl; }
 
     /// Less than the picture's, so that neighbours overlap and no seam shows.
-    double width() const override { return _width; }
+    double width() const override;
     bool checkForCollision(const Rect& runner) const override;
 
 private:
@@ -31,7 +31,6 @@ private:
     int _position;
     bool _noColl;
     std::string _add;
-    double _width;
 };
 
 } // namespace brisvale

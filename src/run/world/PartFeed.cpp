@@ -3,6 +3,14 @@
 #include "run/world/LivePieces.h"
 
 namespace brisvale {
+namespace {
+
+/// Pieces appear a tenth of a screen beyond its right edge.
+bool nearsScreen(int x, int stageWidth, int extra = 0) {
+    return x - 0.1 * stageWidth < stageWidth + extra;
+}
+
+} // namespace
 
 PartFeed::PartFeed(PartQueues queues, TilePartToAddPool& records, LivePieces& pieces, int origin)
     : _queues(std::move(queues)), _records(records), _pieces(pieces), _origin(origin) {
@@ -16,6 +24,8 @@ void PartFeed::feed(int stageWidth) {
     if (usedUp()) {
         cleanUpForLoop();
         replay();
+    } else if (nearsScreen(_pieces.floorEnd(), stageWidth)) {
+        extendFloor();
     } else {
         _pieces.tidyUp();
     }
@@ -28,13 +38,12 @@ void PartFeed::generateNextTile(int stageWidth, int extra) {
 }
 
 bool PartFeed::placeDuePart(int stageWidth, int extra) {
-    // Pieces appear a tenth of a screen beyond its right edge.
-    const auto nearsScreen = [&](int x) { return x - 0.1 * stageWidth < stageWidth + extra; };
     const auto isDue = [&](const PartQueue& queue, std::size_t next) {
-        return nearsScreen(queue.parts()[next]->x + _origin);
+        return nearsScreen(queue.parts()[next]->x + _origin, stageWidth, extra);
     };
 
-    if (_nextFloor < _queues.floors.size() && (isDue(_queues.floors, _nextFloor) || nearsScreen(_pieces.floorEnd()))) {
+    if (_nextFloor < _queues.floors.size() &&
+        (isDue(_queues.floors, _nextFloor) || nearsScreen(_pieces.floorEnd(), stageWidth, extra))) {
         place(_queues.floors, _nextFloor);
         return true;
     }
@@ -54,6 +63,12 @@ void PartFeed::place(const PartQueue& queue, std::size_t& next) {
     }
 }
 
+// A world that ends within a cannon chain has elements far beyond its last floor, and the replay waits for them.
+void PartFeed::extendFloor() {
+    const int x = _pieces.floorEnd();
+    _pieces.addFloor(_pieces.floors().back()->type(), Floor::MIDDLE).setX(x);
+}
+
 bool PartFeed::usedUp() const {
     return _nextFloor == _queues.floors.size() && _nextElement == _queues.elements.size();
 }
@@ -64,6 +79,8 @@ void PartFeed::cleanUpForLoop() {
     if (loopStart == 0 || loopStart == _queues.floors.size()) {
         return;
     }
+    // A cannon chain that ran past the trophy may have left a platform there, which would open the loop with a pit.
+    _queues.floors.moveLoopStartBackTo(ElementKind::FLOOR);
     _queues.floors.dropBeforeLoop();
     _queues.elements.dropBeforeLoop();
     const int firstX = _queues.floors.parts().front()->x;

@@ -27,6 +27,7 @@ public:
 private:
     bool placeDuePart(int stageWidth, int extra);
     void place(const PartQueue& queue, std::size_t& next);
+    void extendFloor();
     bool usedUp() const;
     void cleanUpForLoop();
     void replay();

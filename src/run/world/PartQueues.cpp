@@ -19,6 +19,12 @@ void PartQueue::sort() {
     _sorted = _parts.size();
 }
 
+void PartQueue::moveLoopStartBackTo(ElementKind kind) {
+    while (_loopStart > 0 && _parts[_loopStart]->elementType != kind) {
+        --_loopStart;
+    }
+}
+
 void PartQueue::dropBeforeLoop() {
     _parts.erase(_parts.begin(), _parts.begin() + static_cast<std::ptrdiff_t>(_loopStart));
     _sorted = _parts.size();

@@ -17,6 +17,8 @@ public:
     /// Marks the present end as the place from which a replay starts.
     void markLoopStart() { _loopStart = _parts.size(); }
     std::size_t loopStart() const { return _loopStart; }
+    /// Moves the mark, which must be at a record, to the nearest one of that kind at or before it.
+    void moveLoopStartBackTo(ElementKind kind);
     /// Drops the records before the loop's start, and the mark with them.
     void dropBeforeLoop();
     void shift(int dx);

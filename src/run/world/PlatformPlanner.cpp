@@ -62,10 +62,10 @@ void PlatformPlanner::shape(TilePartToAdd& platform, int size, int type) const {
     platform.width = _world.metrics.platformWidth(size, type);
 }
 
-PartPtr PlatformPlanner::setPlattformVals(int x, int level) {
+PartPtr PlatformPlanner::setPlattformVals(int x, std::optional<int> level) {
     const int size = drawSize();
     const int type = drawType(size);
-    PartPtr platform = _world.makePart(ElementKind::PLATFORM, x, level);
+    PartPtr platform = _world.makePart(ElementKind::PLATFORM, x, level ? *level : drawLevel());
     shape(*platform, size, type);
     return platform;
 }

@@ -2,6 +2,8 @@
 
 #include "run/world/WorldDraft.h"
 
+#include <optional>
+
 namespace brisvale {
 
 /// What lies above the floor of one tile. Any of the platforms may be null.
@@ -35,8 +37,8 @@ private:
     int drawType(int size);
     int drawLevel();
     void shape(TilePartToAdd& platform, int size, int type) const;
-    /// A platform of a drawn size and type.
-    PartPtr setPlattformVals(int x, int level);
+    /// A platform of a drawn size and type, on a drawn row unless one is given.
+    PartPtr setPlattformVals(int x, std::optional<int> level = std::nullopt);
 
     PartPtr chainPlatform();
     void placeAfterLast(PlatformLayout& layout);
