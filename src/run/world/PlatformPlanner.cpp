@@ -82,7 +82,9 @@ void PlatformPlanner::placeAfterLast(PlatformLayout& layout) {
     TilePartToAdd& platform = *layout.first;
     if (!_lastPlatform) {
         platform.y = LOW;
-    } else if (_lastPlatform->right() > platform.x) {
+        return;
+    }
+    if (_lastPlatform->right() > platform.x) {
         platform.x = _lastPlatform->right();
         if (platform.y == _lastPlatform->y) {
             platform.y = rowAbove(platform.y);

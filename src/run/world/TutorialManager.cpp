@@ -58,6 +58,13 @@ Runner& TutorialManager::runner() {
 // The steps
 
 bool TutorialManager::checkForActTileChange() {
+    if (_progress < Step::OfferBoostItems) {
+        return teachCoinsAndJumps();
+    }
+    return _progress < Step::OfferSpecial2 ? teachBoost() : teachStunts();
+}
+
+bool TutorialManager::teachCoinsAndJumps() {
     switch (_progress) {
     case Step::Start:
         queue({Tile::Short});
@@ -94,6 +101,13 @@ bool TutorialManager::checkForActTileChange() {
         return true;
     case Step::AwaitJumpDown:
         return awaitPlayer(Tile::JumpDown, {Tile::Short, Tile::Short, Tile::Short});
+    default:
+        return false;
+    }
+}
+
+bool TutorialManager::teachBoost() {
+    switch (_progress) {
     case Step::OfferBoostItems:
         queue({Tile::BoostItems});
         setShowTutorial("collectBoost");
@@ -122,10 +136,18 @@ bool TutorialManager::checkForActTileChange() {
         waitForCoinColToBoost();
         return true;
     case Step::AwaitDashThrough:
-    case Step::AwaitSpecial2:
         return awaitPlayer(Tile::Short, {Tile::Short});
+    default:
+        return false;
+    }
+}
+
+bool TutorialManager::teachStunts() {
+    switch (_progress) {
     case Step::OfferSpecial2:
         return offerSpecial2();
+    case Step::AwaitSpecial2:
+        return awaitPlayer(Tile::Short, {Tile::Short});
     case Step::OfferSpecial1:
         queue({Tile::Short});
         waitForSpecial1();
@@ -138,11 +160,10 @@ bool TutorialManager::checkForActTileChange() {
         setShowTutorial("end");
         runner().resetCoins();
         return true;
-    case Step::End:
+    default:
         end();
-        break;
+        return false;
     }
-    return false;
 }
 
 bool TutorialManager::offerCoins() {

@@ -70,6 +70,9 @@ private:
 
     /// Runs the current step, and says whether the script moves on.
     bool checkForActTileChange();
+    bool teachCoinsAndJumps();
+    bool teachBoost();
+    bool teachStunts();
     bool offerCoins();
     bool offerSpecial2();
     void end();
