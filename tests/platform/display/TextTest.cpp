@@ -31,6 +31,11 @@ TEST_F(Texts, LinesBreakBetweenWordsAndShrinkBeforeAWordIsBroken) {
     EXPECT_GT(endless.height, 80);
 }
 
+TEST_F(Texts, ANoBreakSpaceIsAsWideAsASpaceAndKeepsItsWordsTogether) {
+    EXPECT_NEAR(widthOf("500\u00A0m"), widthOf("500 m"), 0.01);
+    EXPECT_NEAR(TextField(widthOf("run 500"), 500, "run 500\u00A0m on").textBounds().width, widthOf("500 m"), 0.5);
+}
+
 TEST_F(Texts, TheBoxAlignsTheTextOrFollowsIt) {
     TextField field(400, 100, "Go", {.align = Align::Right, .verticalAlign = VerticalAlign::Bottom});
     EXPECT_DOUBLE_EQ(field.textBounds().right(), 400);

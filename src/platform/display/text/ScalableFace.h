@@ -13,6 +13,8 @@ public:
     FontMetrics metrics() const override { return _metrics; }
 
     double advance(char32_t character, char32_t next) override {
+        character = measuredAs(character);
+        next = measuredAs(next);
         const auto [entry, isNew] = _advances.try_emplace({character, next});
         if (isNew) {
             entry->second = _file->advance(character) + (next != 0 ? _file->kerning(character, next) : 0);
@@ -25,6 +27,9 @@ public:
     }
 
 private:
+    /// Kerned against its neighbours, Carlito's no-break space comes out with no width at all.
+    static char32_t measuredAs(char32_t character) { return character == U'\u00A0' ? U' ' : character; }
+
     std::unique_ptr<FontFile> _file;
     GlyphCache& _cache;
     FontMetrics _metrics;
