@@ -116,8 +116,7 @@ NodePtr LayoutBuilder::makeAnimation(pugi::xml_node element) {
 NodePtr LayoutBuilder::makeText(pugi::xml_node element) const {
     auto field = std::make_shared<TextField>(number(element, "width"), number(element, "height"), textOf(element),
                                              textFormat(element));
-    const std::string_view id = element.attribute("id").value();
-    return !id.empty() && _layouts._localizer ? _layouts._localizer(id, field) : field;
+    return _layouts.localize(element.attribute("id").value(), std::move(field));
 }
 
 NodePtr LayoutBuilder::makeInput(pugi::xml_node element) const {

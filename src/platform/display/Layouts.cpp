@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/display/LayoutBuilder.h"
+#include "platform/display/TextField.h"
 
 namespace brisvale {
 
@@ -22,6 +23,10 @@ void Layouts::setTextureSource(TextureSource source) {
 
 void Layouts::setLocalizer(Localizer localizer) {
     _localizer = std::move(localizer);
+}
+
+NodePtr Layouts::localize(std::string_view id, std::shared_ptr<TextField> field) const {
+    return !id.empty() && _localizer ? _localizer(id, std::move(field)) : field;
 }
 
 void Layouts::registerFactory(std::string className, Factory factory) {

@@ -35,6 +35,8 @@ public:
     void add(const XmlDocument& document, std::string_view source);
     void setTextureSource(TextureSource source);
     void setLocalizer(Localizer localizer);
+    /// What to show in the field's place. Without an id or a localizer, that is the field with its own text.
+    NodePtr localize(std::string_view id, std::shared_ptr<TextField> field) const;
 
     void registerFactory(std::string className, Factory factory);
     /// A class is built from its symbol's name if it takes one, and otherwise from nothing.

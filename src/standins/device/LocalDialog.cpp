@@ -3,6 +3,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Image.h"
 #include "platform/display/InputField.h"
+#include "platform/display/Layouts.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/VectorSymbol.h"
@@ -65,9 +66,9 @@ LocalDialog::LocalDialog(Display& display, const Labels& labels) : _display(disp
     _card->setPosition(screenWidth / 2, screenHeight / 2);
     addPicture(*_card, CARD, CARD_SHAPES);
     addText(TITLE, labels.title, displayFace(60));
-    addText(LOCAL_MARK, "LOCAL STAND-IN  \u2022  this is not the real network",
+    addText(LOCAL_MARK, {"LOCAL STAND-IN  \u2022  this is not the real network", "TEXT_SOCIAL_LOCAL"},
             {.size = 30, .color = INK, .bold = true, .align = Align::Center});
-    addButton(CANCEL_BUTTON, RED, "Cancel", labels.cancelName, [this] { cancelled.emit(); });
+    addButton(CANCEL_BUTTON, RED, {"Cancel", "TEXT_SOCIAL_CANCEL"}, labels.cancelName, [this] { cancelled.emit(); });
     addButton(CONFIRM_BUTTON, GREEN, labels.confirm, labels.confirmName, [this] { confirm(); });
     _confirmVeil = _card->add<Node>();
     _confirmVeil->setTouchable(false);
@@ -75,8 +76,14 @@ LocalDialog::LocalDialog(Display& display, const Labels& labels) : _display(disp
     allowConfirm(true);
 }
 
-void LocalDialog::addText(const Rect& area, const std::string& text, const TextFormat& format) {
-    _card->add<TextField>(area.width, area.height, text, format)->setPosition(area.x, area.y);
+NodePtr LocalDialog::makeText(const Rect& area, const Wording& wording, const TextFormat& format) const {
+    NodePtr text = _display.layouts().localize(wording.id, std::make_shared<TextField>(area.width, area.height, wording.text, format));
+    text->setPosition(area.x, area.y);
+    return text;
+}
+
+void LocalDialog::addText(const Rect& area, const Wording& wording, const TextFormat& format) {
+    _card->addChild(makeText(area, wording, format));
 }
 
 void LocalDialog::addWell(const Rect& area) {
@@ -117,14 +124,14 @@ void LocalDialog::addPicture(Node& parent, const Rect& area, const std::string& 
     parent.add<Image>(Texture::fromBitmap(pixels, pixelsPerUnit))->setPosition(area.x, area.y);
 }
 
-void LocalDialog::addButton(const Rect& area, Color color, const std::string& label, const std::string& name,
+void LocalDialog::addButton(const Rect& area, Color color, const Wording& label, const std::string& name,
                             std::function<void()> onClick) {
     const auto button = _card->add<Button>();
     button->setName(name);
     button->setTouchGroup(true);
     button->setCursor(Cursor::Hand);
     addPicture(*button, {0, 0, area.width, area.height}, buttonShapes(area, color));
-    button->add<TextField>(area.width, area.height - 8, label, displayFace(48));
+    button->addChild(makeText({24, 0, area.width - 48, area.height - 8}, label, displayFace(48)));
     button->centerPivot();
     button->setPosition(area.center().x, area.center().y);
     _handles += button->on(POINTER, [face = button.get(), onClick = std::move(onClick)](const PointerEvent& event) {

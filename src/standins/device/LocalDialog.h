@@ -21,9 +21,15 @@ public:
     /// The room for content, in the card's units.
     static constexpr Rect BODY{70, 200, 860, 300};
 
+    /// A text that is shown in the player's language if the game knows its id, and otherwise as it stands.
+    struct Wording {
+        std::string text;
+        std::string id;
+    };
+
     struct Labels {
-        std::string title;
-        std::string confirm;
+        Wording title;
+        Wording confirm;
         /// The instance names of the two buttons.
         std::string confirmName;
         std::string cancelName;
@@ -34,7 +40,7 @@ public:
     Signal<> confirmed;
     Signal<> cancelled;
 
-    void addText(const Rect& area, const std::string& text, const TextFormat& format);
+    void addText(const Rect& area, const Wording& wording, const TextFormat& format);
     /// A white box with an outline.
     void addWell(const Rect& area);
     /// A well to type in. Enter confirms.
@@ -43,9 +49,10 @@ public:
     void allowConfirm(bool allowed);
 
 private:
+    NodePtr makeText(const Rect& area, const Wording& wording, const TextFormat& format) const;
     /// `shapes` are SVG elements, in a picture the size of the area.
     void addPicture(Node& parent, const Rect& area, const std::string& shapes);
-    void addButton(const Rect& area, Color color, const std::string& label, const std::string& name,
+    void addButton(const Rect& area, Color color, const Wording& label, const std::string& name,
                    std::function<void()> onClick);
     void confirm() const;
 

@@ -27,9 +27,9 @@ constexpr Rect stripe(double top, double height, double margin = 0) {
 void showPost(LocalDialog& dialog, const SharedPost& post) {
     constexpr double MARGIN = 32;
     dialog.addWell(stripe(8, 292));
-    dialog.addText(stripe(22, 100, MARGIN), post.title, {.size = 38, .color = LocalDialog::INK, .bold = true});
-    dialog.addText(stripe(124, 112, MARGIN), post.description, {.size = 36, .color = LocalDialog::INK});
-    dialog.addText(stripe(240, 44, MARGIN), post.caption + "  \u2022  " + post.link,
+    dialog.addText(stripe(22, 100, MARGIN), {post.title}, {.size = 38, .color = LocalDialog::INK, .bold = true});
+    dialog.addText(stripe(124, 112, MARGIN), {post.description}, {.size = 36, .color = LocalDialog::INK});
+    dialog.addText(stripe(240, 44, MARGIN), {post.caption + "  \u2022  " + post.link},
                    {.size = 28, .color = LocalDialog::FADED_INK, .wrap = false});
 }
 
@@ -58,13 +58,13 @@ void LocalSocialSdk::openSession(const std::vector<std::string>& /*readPermissio
         return;
     }
     const auto dialog = std::make_shared<LocalDialog>(
-        _display, LocalDialog::Labels{"Social login", "Log in", "socialLogin", "socialCancel"});
-    dialog->addText(stripe(10, 70), "Who would you like to be?", {.size = 46, .color = LocalDialog::INK, .bold = true});
+        _display, LocalDialog::Labels{{"Social login", "TEXT_SOCIAL_LOGIN"}, {"Log in", "TEXT_SOCIAL_LOG_IN"}, "socialLogin", "socialCancel"});
+    dialog->addText(stripe(10, 70), {"Who would you like to be?", "TEXT_SOCIAL_NAME"}, {.size = 46, .color = LocalDialog::INK, .bold = true});
     const auto input = dialog->addInput(stripe(90, 108), "socialName");
     input->setMaxChars(LONGEST_NAME);
     input->setText(_session.get("name").asText());
     dialog->addText(stripe(210, 84),
-                    "No real network is asked, and there is no password: the same name is always the same account.",
+                    {"No real network is asked, and there is no password: the same name is always the same account.", "TEXT_SOCIAL_NAME_DESC"},
                     {.size = 32, .color = LocalDialog::FADED_INK});
 
     open(dialog, [this, input](bool confirmed) {
@@ -101,7 +101,7 @@ Handle LocalSocialSdk::graphRequest(const std::string& object, const std::vector
 
 Handle LocalSocialSdk::share(const SharedPost& post, Callback done) {
     const auto dialog = std::make_shared<LocalDialog>(
-        _display, LocalDialog::Labels{"Share your run", "Share", "socialShare", "socialCancel"});
+        _display, LocalDialog::Labels{{"Share your run", "TEXT_SOCIAL_SHARE"}, {"Share", "TEXT_SHARE"}, "socialShare", "socialCancel"});
     showPost(*dialog, post);
 
     const auto finished = std::make_shared<Signal<const Value&>>();
