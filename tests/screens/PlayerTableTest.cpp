@@ -42,6 +42,20 @@ protected:
     std::string lastRequest() const { return service.requestsTo("/").back(); }
 };
 
+TEST_F(PlayerTableTest, RowsThatAnEdgeHalvesFadeUntilTheyAreScrolledIn) {
+    frames(1);
+    const auto alphaOf = [](int rank) { return list().items().at(rank - 35)->alpha(); };
+    EXPECT_LT(alphaOf(42), 0.2);
+    EXPECT_EQ(alphaOf(43), 1);
+    EXPECT_EQ(alphaOf(50), 1);
+    EXPECT_LT(alphaOf(51), 0.2);
+
+    const Point from = display.scene().toScreen(list().localToGlobal({400, 300}));
+    swipe(from, {from.x, from.y + 100});
+    frames(1);
+    EXPECT_EQ(alphaOf(42), 1);
+}
+
 TEST_F(PlayerTableTest, StartsAroundThePlayerAndPagesToBothEnds) {
     EXPECT_EQ(ranks(), range(35, 59));
     EXPECT_THAT(textsOf(*list().markedItem()), testing::ElementsAre("47", "Marlene", "210.980", "8.162"));

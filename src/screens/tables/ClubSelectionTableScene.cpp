@@ -19,7 +19,7 @@ ClubSelectionTableScene::ClubSelectionTableScene() {
     shade->setPosition(canvas::BEYOND_ANY_SCREEN.x, canvas::BEYOND_ANY_SCREEN.y);
     shade->setTouchable(false);
     menu::addImage(*this, "back_chooseteam");
-    menu::addText(*this, {75, 2, 740, 62}, menu::text("TEXT_TEAMSELECTION"), menu::outlined(46, Align::Center));
+    menu::addText(*this, {75, -1, 740, 62}, menu::text("TEXT_TEAMSELECTION"), menu::outlined(50, Align::Center));
     menu::addCloseButton(*this, "closeClubs", {822, -16}, [this] { setOpen(false); });
     addScrollHint();
 

@@ -28,6 +28,7 @@ void ClubTableBase::onAddedToStage() {
     _notices += notices.on(ClubAddScoreEvent::SCOREADD, [this](const ClubAddScoreEvent& score) { addScore(score); });
     _notices += notices.on(WebServiceManager::CLUBRANKING_LOAD_ERROR, [this] { showError(); });
     _notices += notices.on(WebServiceManager::RELOAD_TRY, [this] { showLoading(); });
+    _notices += table::fadeRowsAtEdges(*_list);
     fillTable();
 }
 

@@ -80,6 +80,7 @@ void PlayerHighScoreTableScene::onAddedToStage() {
             loadDefaultPage();
         }
     });
+    _notices += table::fadeRowsAtEdges(*_list);
     loadDefaultPage();
 }
 

@@ -1,8 +1,11 @@
 #include "screens/tables/TableParts.h"
 
 #include "account/WebServiceManager.h"
+#include "platform/display/Display.h"
 #include "screens/MenuStyle.h"
 #include "screens/tables/Loading.h"
+
+#include <algorithm>
 
 namespace brisvale::table {
 
@@ -46,6 +49,20 @@ void addLoadingView(Node& layer, Point middle) {
     const auto loading = layer.add<Loading>();
     loading->centerPivot();
     loading->setPosition(middle.x, middle.y);
+}
+
+Handle fadeRowsAtEdges(const ListContainer& list) {
+    // How much of a row shows when it has faded away, and when it begins to.
+    constexpr double GONE = 0.45 * ROW_HEIGHT;
+    constexpr double WHOLE = 0.85 * ROW_HEIGHT;
+    return Display::inst().scene().onFrame([&list](double /*seconds*/) {
+        for (const NodePtr& row : list.items()) {
+            const double top = list.scrollPosition() + row->y();
+            const double shown = std::min(top + ROW_HEIGHT, list.containerHeight() - top);
+            // Rows out of view stay opaque, since a jump may bring them in before the next frame.
+            row->setAlpha(shown > 0 ? std::clamp((shown - GONE) / (WHOLE - GONE), 0.0, 1.0) : 1);
+        }
+    });
 }
 
 } // namespace brisvale::table

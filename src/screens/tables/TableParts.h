@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/list/ListContainer.h"
 #include "platform/display/TextField.h"
 
 /// What the tables and their rows have in common.
@@ -19,5 +20,9 @@ std::shared_ptr<TextField> addClubName(Node& row, const Rect& box, double size, 
 /// Says that the service cannot be reached, over a button that reloads the tables. It is centred on `middle`.
 void addErrorView(Node& layer, Point middle, std::string buttonName);
 void addLoadingView(Node& layer, Point middle);
+
+/// While the handle lives, rows fade as the list's edges cut into them. A list that is centred on a row would otherwise
+/// begin and end with halved letters.
+[[nodiscard]] Handle fadeRowsAtEdges(const ListContainer& list);
 
 } // namespace brisvale::table
