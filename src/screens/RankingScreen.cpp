@@ -46,9 +46,9 @@ void RankingScreen::drawMenu() {
     Node& layer = menuLayer();
     menu::addBackground(layer, "Ranking_Back");
     layer.add<LayoutClip>("RankingPanels");
-    menu::addText(layer, {330, 150, 440, 130}, menu::text("TEXT_RANKING_TABLES"),
+    menu::addText(layer, {380, 150, 440, 130}, menu::text("TEXT_RANKING_TABLES"),
                   {.font = "AddCityboy", .size = 96, .glow = Glow{.size = 7}, .wrap = false});
-    menu::addText(layer, {1070, 322, 990, 52}, menu::text("TEXT_DAILY_REFRESH"), menu::outlined(36, Align::Right));
+    menu::addText(layer, {1070, 322, 860, 52}, menu::text("TEXT_DAILY_REFRESH"), menu::outlined(36, Align::Right));
 
     // The tables remember the season that they showed last, but the switch always starts on the current one.
     showSeason(true);
@@ -57,7 +57,7 @@ void RankingScreen::drawMenu() {
     layer
         .add<TwoWaySwitch>(TwoWaySwitch::Setup{.left = {"currentSeason", seasonLabel(true)},
                                                .right = {"lastSeason", seasonLabel(false)},
-                                               .wordWidth = 370,
+                                               .wordWidth = 320,
                                                .onChange = showSeason})
         ->setPosition(1170, 174);
     menu::addButton(layer, {.name = "home", .looks = "home", .at = menu::cornerButtonPlace(), .onClick = [] {

@@ -17,7 +17,7 @@ constexpr Point UPPER_PLATE{15, 450};
 constexpr Point LOWER_PLATE{15, 590};
 constexpr Rect UPPER_LABEL{36, 24, 378, 84};
 constexpr Rect LOWER_LABEL{36, 14, 378, 84};
-constexpr Rect LABEL_BESIDE_ICON{104, 14, 310, 84};
+constexpr Rect LABEL_BESIDE_ICON{106, 14, 298, 84};
 
 struct Link {
     std::string name;

@@ -77,7 +77,8 @@ LocalDialog::LocalDialog(Display& display, const Labels& labels) : _display(disp
 }
 
 NodePtr LocalDialog::makeText(const Rect& area, const Wording& wording, const TextFormat& format) const {
-    NodePtr text = _display.layouts().localize(wording.id, std::make_shared<TextField>(area.width, area.height, wording.text, format));
+    NodePtr text = _display.layouts().localize(
+        wording.id, std::make_shared<TextField>(area.width, area.height, wording.text, format));
     text->setPosition(area.x, area.y);
     return text;
 }

@@ -58,13 +58,17 @@ void LocalSocialSdk::openSession(const std::vector<std::string>& /*readPermissio
         return;
     }
     const auto dialog = std::make_shared<LocalDialog>(
-        _display, LocalDialog::Labels{{"Social login", "TEXT_SOCIAL_LOGIN"}, {"Log in", "TEXT_SOCIAL_LOG_IN"}, "socialLogin", "socialCancel"});
-    dialog->addText(stripe(10, 70), {"Who would you like to be?", "TEXT_SOCIAL_NAME"}, {.size = 46, .color = LocalDialog::INK, .bold = true});
+        _display,
+        LocalDialog::Labels{
+            {"Social login", "TEXT_SOCIAL_LOGIN"}, {"Log in", "TEXT_SOCIAL_LOG_IN"}, "socialLogin", "socialCancel"});
+    dialog->addText(stripe(10, 70), {"Who would you like to be?", "TEXT_SOCIAL_NAME"},
+                    {.size = 46, .color = LocalDialog::INK, .bold = true});
     const auto input = dialog->addInput(stripe(90, 108), "socialName");
     input->setMaxChars(LONGEST_NAME);
     input->setText(_session.get("name").asText());
     dialog->addText(stripe(210, 84),
-                    {"No real network is asked, and there is no password: the same name is always the same account.", "TEXT_SOCIAL_NAME_DESC"},
+                    {"No real network is asked, and there is no password: the same name is always the same account.",
+                     "TEXT_SOCIAL_NAME_DESC"},
                     {.size = 32, .color = LocalDialog::FADED_INK});
 
     open(dialog, [this, input](bool confirmed) {
@@ -101,7 +105,8 @@ Handle LocalSocialSdk::graphRequest(const std::string& object, const std::vector
 
 Handle LocalSocialSdk::share(const SharedPost& post, Callback done) {
     const auto dialog = std::make_shared<LocalDialog>(
-        _display, LocalDialog::Labels{{"Share your run", "TEXT_SOCIAL_SHARE"}, {"Share", "TEXT_SHARE"}, "socialShare", "socialCancel"});
+        _display, LocalDialog::Labels{
+                      {"Share your run", "TEXT_SOCIAL_SHARE"}, {"Share", "TEXT_SHARE"}, "socialShare", "socialCancel"});
     showPost(*dialog, post);
 
     const auto finished = std::make_shared<Signal<const Value&>>();

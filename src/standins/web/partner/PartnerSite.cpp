@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::string_view STYLE = R"(
   body { margin: 0; background: #FFF6E3; color: #1E2230; font: 20px/1.4 Calibri, Carlito, sans-serif; }
-  h1 { margin: 0; padding: 16px 32px; background: #A32018; color: #FFF6E3; font-size: 34px; }
+  h1 { margin: 0; padding: 4px 32px 8px; color: #A32018; font-size: 32px; }
   h2 { margin: 20px 0 4px; color: #A32018; font-size: 24px; }
   p, ul { margin: 8px 0; }
   .local { margin: 0; padding: 6px 32px; background: #FFD23F; font-size: 17px; font-weight: bold; }
-  .text { max-width: 900px; padding: 12px 32px 32px; }
+  .text { max-width: 900px; padding: 8px 32px 16px; }
   .problem { color: #A32018; font-weight: bold; }
   label { display: block; margin: 14px 0; font-weight: bold; }
   input, button { display: block; padding: 8px 14px; border: 3px solid #1E2230; border-radius: 12px; font: inherit; }
