@@ -14,7 +14,7 @@ namespace brisvale::log {
 namespace {
 
 std::mutex captureMutex;
-std::atomic<std::string*> captured = nullptr;
+std::atomic<Capture*> captured = nullptr;
 
 spdlog::logger makeLogger() {
     spdlog::logger logger("brisvale", std::make_shared<spdlog::sinks::stderr_sink_mt>());
@@ -37,8 +37,11 @@ bool enabled(Level level) {
 
 void write(Level level, std::string_view line) {
     const std::scoped_lock lock(captureMutex);
-    if (std::string* text = captured) {
-        text->append(line).push_back('\n');
+    if (Capture* capture = captured) {
+        capture->_text.append(line).push_back('\n');
+        if (level == Level::Error) {
+            capture->_errors.append(line).push_back('\n');
+        }
         return;
     }
     constexpr std::array LEVELS{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
@@ -48,7 +51,7 @@ void write(Level level, std::string_view line) {
 
 Capture::Capture() {
     const std::scoped_lock lock(captureMutex);
-    captured = &_text;
+    captured = this;
 }
 
 Capture::~Capture() {
@@ -59,6 +62,11 @@ Capture::~Capture() {
 std::string Capture::text() const {
     const std::scoped_lock lock(captureMutex);
     return _text;
+}
+
+std::string Capture::errors() const {
+    const std::scoped_lock lock(captureMutex);
+    return _errors;
 }
 
 } // namespace brisvale::log

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Log.h"
+
 #include <string>
 
 namespace brisvale::log {
@@ -13,9 +15,14 @@ public:
     Capture& operator=(const Capture&) = delete;
 
     std::string text() const;
+    /// Only the lines that report an error.
+    std::string errors() const;
 
 private:
+    friend void write(Level level, std::string_view line);
+
     std::string _text;
+    std::string _errors;
 };
 
 } // namespace brisvale::log

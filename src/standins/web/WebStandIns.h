@@ -25,10 +25,10 @@ public:
     /// Of both the account service and the web site.
     const std::string& partnerUrl() const { return _server.url(); }
     PartnerAccounts& accounts() { return _accounts; }
-
-private:
+    /// What the server answers, for a caller that has the request from elsewhere.
     Reply answer(const Request& request);
 
+private:
     RankingService _ranking;
     PartnerAccounts _accounts;
     PartnerService _partner;
