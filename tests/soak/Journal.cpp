@@ -1,7 +1,6 @@
 #include "soak/Journal.h"
 
 #include <fmt/core.h>
-
 #include <unistd.h>
 
 #include <array>

@@ -81,9 +81,8 @@ void run(Handset& handset, SensiblePlayer& player, Dice& dice) {
 }
 
 void tourTheMenus(Handset& handset, SensiblePlayer& player) {
-    for (const char* button :
-         {"BtnMainMenu_ResultScreen", "rankings", "byTopRun", "byFame", "home", "trophies", "close", "settings", "privacy",
-          "closePage", "help", "BtnCredits_HelptScreen"}) {
+    for (const char* button : {"BtnMainMenu_ResultScreen", "rankings", "byTopRun", "byFame", "home", "trophies",
+                               "close", "settings", "privacy", "closePage", "help", "BtnCredits_HelptScreen"}) {
         player.press(button);
     }
     player.goHome();
@@ -114,8 +113,8 @@ void playMarathon(int runs, std::ostream& table) {
         }
         tourTheMenus(handset, player);
         const Inventory now = takeInventory(handset);
-        table << fmt::format("{:5} {:8} {:8} {:6} {:10} {:7}\n", done, handset.frameCount(), now.heapKilobytes, now.nodes,
-                             now.listeners, now.timers)
+        table << fmt::format("{:5} {:8} {:8} {:6} {:10} {:7}\n", done, handset.frameCount(), now.heapKilobytes,
+                             now.nodes, now.listeners, now.timers)
               << std::flush;
         first = first.value_or(now);
         requireNoMoreObjects(*first, now);

@@ -53,16 +53,11 @@ void Monkey::play(int frames) {
 }
 
 void Monkey::act() {
-    static constexpr std::array HABITS{Habit{&Monkey::pressAButton, 47, 2},
-                                       Habit{&Monkey::tap, 10, 48},
-                                       Habit{&Monkey::swipe, 10, 32},
-                                       Habit{&Monkey::holdAFinger, 9, 6},
-                                       Habit{&Monkey::liftFingers, 8, 6},
-                                       Habit{&Monkey::type, 3, 1},
-                                       Habit{&Monkey::pressAKey, 5, 2},
-                                       Habit{&Monkey::visitTheBackground, 4, 1},
-                                       Habit{&Monkey::changeTheMood, 3, 1},
-                                       Habit{&Monkey::draw, 1, 1}};
+    static constexpr std::array HABITS{Habit{&Monkey::pressAButton, 47, 2}, Habit{&Monkey::tap, 10, 48},
+                                       Habit{&Monkey::swipe, 10, 32},       Habit{&Monkey::holdAFinger, 9, 6},
+                                       Habit{&Monkey::liftFingers, 8, 6},   Habit{&Monkey::type, 3, 1},
+                                       Habit{&Monkey::pressAKey, 5, 2},     Habit{&Monkey::visitTheBackground, 4, 1},
+                                       Habit{&Monkey::changeTheMood, 3, 1}, Habit{&Monkey::draw, 1, 1}};
     _seen = _handset.look();
     int roll = _dice.below(100);
     for (const Habit& habit : HABITS) {

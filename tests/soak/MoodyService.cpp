@@ -15,8 +15,9 @@ std::string babble(const std::string& truth, Dice& dice) {
 
 /// Replaces some of the texts between the tags.
 std::string lie(const std::string& truth, Dice& dice) {
-    const std::array<std::string, 12> absurd{"",    "0",     "-1", "2147483647", "-2147483648",  "99999999999999999999",
-                                             "NaN", "1e308", "3",  "\xC3\x28",   "&lt;b&gt;%s{}", std::string(300, 'W')};
+    const std::array<std::string, 12> absurd{
+        "",    "0",     "-1", "2147483647", "-2147483648",   "99999999999999999999",
+        "NaN", "1e308", "3",  "\xC3\x28",   "&lt;b&gt;%s{}", std::string(300, 'W')};
     const std::size_t rarity = dice.pick(std::array{1U, 3U, 10U});
     std::string answer;
     std::size_t copied = 0;

@@ -23,9 +23,9 @@ bool atHome(const GameState& state) {
 
 void SensiblePlayer::goHome() {
     Buttons ways = CLOSERS;
-    ways.insert(ways.end(),
-                {"input", "BtnSurrender_GameScreen", "BtnPause_GameScreen", "BtnSkip_GameScreen",
-                 "BtnMainMenu_ResultScreen", "home", "BtnMainScreen_HelpScreen", "BtnMainScreen_CreditScreen", "settings"});
+    ways.insert(ways.end(), {"input", "BtnSurrender_GameScreen", "BtnPause_GameScreen", "BtnSkip_GameScreen",
+                             "BtnMainMenu_ResultScreen", "home", "BtnMainScreen_HelpScreen",
+                             "BtnMainScreen_CreditScreen", "settings"});
     pursue("get back to the main screen", ways, atHome);
 }
 

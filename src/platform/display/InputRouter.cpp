@@ -54,7 +54,7 @@ void InputRouter::down(Point pixel, int finger) {
     const std::vector<NodePtr> path = withAncestors(*target);
     const NodePtr pointed = targetAt(pixel, _classic);
     if (target->stage()->started()) {
-        _touches[finger] = {Path(path.begin(), path.end()), pixel};
+        _touches[finger] = {Path(path.begin(), path.end()), pixel, pixel};
     }
     const bool first = _pointerFinger.value_or(finger) == finger;
     if (first) {
@@ -81,13 +81,15 @@ void InputRouter::move(Point pixel, int finger) {
 }
 
 void InputRouter::up(Point pixel, int finger) {
-    // The pointer goes first, so that its release cannot land on a popup that the touch's click has just opened.
     const auto touch = _touches.extract(finger);
+    // A finger that rested on a button while a popup opened must not click it through the popup.
+    const Phase phase = touch && covered(touch.mapped()) ? Phase::Left : Phase::Ended;
+    // The pointer goes first, so that its release cannot land on a popup that the touch's click has just opened.
     if (_pointerFinger == finger) {
         releasePointer(pixel);
     }
     if (touch) {
-        sendTouch(firstOnStage(touch.mapped().path), Phase::Ended, pixel, finger);
+        sendTouch(firstOnStage(touch.mapped().path), phase, pixel, finger);
     }
 }
 
@@ -119,6 +121,16 @@ Cursor InputRouter::cursor() const {
         }
     }
     return Cursor::Arrow;
+}
+
+bool InputRouter::covered(const Touch& touch) const {
+    const NodePtr held = firstOnStage(touch.path);
+    const Node* topmost = nodeAt(touch.start);
+    if (!held || topmost == nullptr || held->contains(*topmost)) {
+        return false;
+    }
+    // A node that has only moved away from under the finger is not covered.
+    return held->hitTest(held->globalToLocal(held->stage()->fromScreen(touch.start))) != nullptr;
 }
 
 NodePtr InputRouter::targetAt(Point pixel, Stage& otherwise) const {

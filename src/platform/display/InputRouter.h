@@ -25,9 +25,12 @@ private:
 
     struct Touch {
         Path path;
+        Point start;
         Point pixel;
     };
 
+    /// Whether something has come to lie over the spot where the touch took hold of its node.
+    bool covered(const Touch& touch) const;
     NodePtr targetAt(Point pixel, Stage& otherwise) const;
     void hover(Point pixel, int finger);
     void movePointer(Point pixel);

@@ -130,6 +130,18 @@ TEST_F(Nodes, AFingerStaysWithItsNodeAndTheClassicTreeIsHitFirst) {
                                    "scene moved", "scene left"));
 }
 
+TEST_F(Nodes, ATouchIsCalledOffWhenItsNodeHasBeenCoveredMeanwhile) {
+    const auto button = scene.add<Quad>(100, 100);
+    scene.add<Quad>(100, 100)->setX(100);
+    watchInput(*button, "button");
+    display.pointerDown({50, 50});
+    display.pointerUp({150, 50});
+    display.pointerDown({50, 50});
+    classic.add<Quad>(200, 200);
+    display.pointerUp({50, 50});
+    EXPECT_THAT(heard, ElementsAre("button began", "button ended", "button began", "button left"));
+}
+
 TEST_F(Nodes, AClickNeedsPressAndReleaseOnOneNode) {
     const auto button = classic.add<Node>();
     button->setTouchGroup(true);
