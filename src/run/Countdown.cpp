@@ -36,7 +36,7 @@ Countdown::Countdown(RunServices& services, Node& layer, Runner& runner, Tutoria
     beep();
     _beepTimer = scheduler.every(BEEP_INTERVAL_MS, [this] { beep(); });
     _waits += scheduler.after(READY_AFTER_MS, [this] {
-        _tutorial.setShowTutorial("start");
+        _tutorial.setShowTutorial(TutorialManager::START_LABEL);
         _runner.readyForStart();
     });
 }
@@ -54,7 +54,7 @@ void Countdown::onClipEnded() {
     if (_runner.running() || !_tutorial.done()) {
         return;
     }
-    _tutorial.enforceShowTutorial("start");
+    _tutorial.enforceShowTutorial(TutorialManager::START_LABEL);
     _waits += _services.platform.scheduler.after(PATIENCE_MS, [this] {
         if (!_runner.running()) {
             _runner.enforceStart();

@@ -115,7 +115,9 @@ void PlayFieldContainer::onUpdateUI() {
     _hud->updateBoost(field->actBoost());
     _hud->updateDistance(field->actDistance());
     _hud->updatePoints(field->actPoints());
-    _hud->showTutorialPopUp(field->mapManager()->tutorialManager().showTutorial());
+    // A skipped intro starts the run before the script is past its first label, for which the popup has no text.
+    const std::string& label = field->mapManager()->tutorialManager().showTutorial();
+    _hud->showTutorialPopUp(label == TutorialManager::START_LABEL ? "" : label);
 }
 
 } // namespace brisvale

@@ -63,6 +63,16 @@ TEST_F(Intro, EndedByTheBackgroundItLeavesTheMusicOff) {
     EXPECT_FALSE(audio.playing("MainMusic"));
 }
 
+TEST_F(Intro, CutShortBeforeTheTutorialItLeavesNoPlaceholderHint) {
+    host().gotoScreen(GameContainer::GAME_TUTORIAL);
+    ASSERT_TRUE(driver.runUntil([](const drive::GameState& state) { return state.phase == "intro"; }));
+    driver.setActive(false);
+    driver.setActive(true);
+    driver.frames(SECOND);
+    ASSERT_EQ(driver.state().tutorial, "start");
+    EXPECT_FALSE(driver.state().shows("Testtutorial: start"));
+}
+
 TEST_F(Intro, LeavingAPausedRunBringsBackSceneAndSound) {
     startIntro();
     driver.press("BtnSkip_GameScreen");

@@ -30,7 +30,7 @@ void TutorialManager::startTutorial() {
     _coinsToCollect = 0;
     _hud.showAll(false);
     _gates.setAll(false);
-    setShowTutorial("start");
+    setShowTutorial(START_LABEL);
 }
 
 void TutorialManager::noTutorial() {
@@ -168,7 +168,7 @@ bool TutorialManager::teachStunts() {
 
 bool TutorialManager::offerCoins() {
     _gates.setAll(false);
-    if (_label == "start") {
+    if (_label == START_LABEL) {
         queue({Tile::Short});
         setShowTutorial("");
         return false;

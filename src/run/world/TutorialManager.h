@@ -21,6 +21,8 @@ class TutorialManager final {
 public:
     /// On the scene, just before `done` turns true.
     static constexpr EventType<> TUTORIAL_END{"tutorialEnd"};
+    /// The label while the first floor pieces come in. It stands for no lesson.
+    static constexpr std::string_view START_LABEL = "start";
 
     explicit TutorialManager(RunServices& services);
 
