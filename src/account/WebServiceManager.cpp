@@ -54,8 +54,9 @@ WebServiceManager::~WebServiceManager() = default;
 void WebServiceManager::start(const std::string& configuration) {
     if (const auto document = XmlDocument::tryParse(configuration)) {
         const std::string& replacement = _parts->context.platform.settings.text("ranking.url");
-        _parts->context.serviceBase =
-            replacement.empty() ? textOf(document->root().child("webserviceUrl")) : replacement;
+        const std::string base = replacement.empty() ? textOf(document->root().child("webserviceUrl")) : replacement;
+        // Every path brings its own slash.
+        _parts->context.serviceBase = base.substr(0, base.find_last_not_of('/') + 1);
         _parts->loginUrl = textOf(document->root().child("loginUrl"));
     } else {
         log::error("--->Error: no login request data loaded");

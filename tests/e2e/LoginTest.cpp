@@ -99,6 +99,15 @@ TEST(Login, LinkingAnAccountThatIsInUseIsRefusedInPlainSight) {
     EXPECT_TRUE(game.offers("linkAccount"));
 }
 
+TEST(Login, TheRankingAddressMayEndInASlash) {
+    const TestPlatform platform;
+    const standins::WebStandIns service(platform.settings, platform.clock, {});
+    const TemporaryFolder home;
+    DrivenGame game(home, {"--ranking-url", service.rankingUrl() + "/"});
+    game.logIn("Ada");
+    game.waitFor("the club table", [&] { return game.shows("Brisvale Rovers"); });
+}
+
 /// A ranking service that misbehaves until it is repaired, and from then on passes requests to a sound one.
 class BrokenService : public testing::TestWithParam<std::pair<int, std::string>> {
 protected:
@@ -163,9 +172,8 @@ TEST(Login, AServiceThatNeverAnswersHoldsUpNeitherTheLoginNorARun) {
         DrivenGame game(home, {"--ranking-url", silent.url()});
         for (const char* command : {"frames 300", "press input", "type Ada", "key enter", "settle", "press quickStart",
                                     "frames 120", "press BtnSkip_GameScreen", "frames 60"}) {
-            game.ask(command);
+            game.send(command);
         }
-        game.frames(1);
         EXPECT_EQ(game.place(), "running");
     });
     testOver.count_down();
