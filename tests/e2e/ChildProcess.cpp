@@ -113,6 +113,14 @@ int ChildProcess::finish() {
 
 void ChildProcess::terminate() const {
     kill(_pid, SIGTERM);
+    // A stalled program could not answer.
+    kill(_pid, SIGCONT);
+}
+
+void ChildProcess::stallDuring(const std::function<void()>& meanwhile) const {
+    kill(_pid, SIGSTOP);
+    meanwhile();
+    kill(_pid, SIGCONT);
 }
 
 } // namespace brisvale::test

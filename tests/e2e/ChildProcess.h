@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     int finish();
     /// Asks the program to end, as closing its window would.
     void terminate() const;
+    /// Holds the program still while `meanwhile` runs, as a very slow machine might.
+    void stallDuring(const std::function<void()>& meanwhile) const;
 
 private:
     pid_t _pid = 0;

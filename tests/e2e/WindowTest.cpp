@@ -48,6 +48,15 @@ public:
         xdotool({"mousemove", std::to_string(at[0]), std::to_string(at[1]), "sleep", "0.3", "click", "1"});
     }
 
+    /// The game gets all of it in one frame.
+    void fillIn(const std::array<int, 2>& field, const std::string& text) {
+        _game.stallDuring([&] {
+            click(field);
+            xdotool({"type", text});
+            xdotool({"key", "Return"});
+        });
+    }
+
     void xdotool(std::vector<std::string> command) {
         command.insert(command.begin(), "xdotool");
         ASSERT_EQ(ChildProcess({command, {_display}}).finish(), 0);
@@ -75,9 +84,7 @@ TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
     const Places places = findButtons();
     WindowedGame game;
     game.waitForLog("Waiting for a login");
-    game.click(places.at("input"));
-    game.xdotool({"type", "Ada"});
-    game.xdotool({"key", "Return"});
+    game.fillIn(places.at("input"), "Ada");
     game.waitForLog("Changing to screen 0");
     game.click(places.at("quickStart"));
     game.click(places.at("BtnPlayWithoutTeam"));

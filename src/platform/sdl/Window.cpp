@@ -54,6 +54,15 @@ void onKey(const SDL_KeyboardEvent& event, Display& display, Device& device) {
     }
 }
 
+/// A keyboard on the screen comes and goes with the focus. A real one is always listened to, or what is typed in the
+/// same frame as the click on a field would be lost.
+void acceptText(bool fieldHasFocus) {
+    const bool wanted = fieldHasFocus || SDL_HasScreenKeyboardSupport() == SDL_FALSE;
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        (wanted ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
+}
+
 void deactivate(Display& display, Device& device) {
     display.cancelTouches();
     device.setActive(false);
@@ -91,7 +100,7 @@ Window::Window(const PlatformOptions& options, const Files& files) : _width(opti
         return std::shared_ptr<SDL_Cursor>(SDL_CreateSystemCursor(shape), SDL_FreeCursor);
     };
     _cursors = {cursor(SDL_SYSTEM_CURSOR_ARROW), cursor(SDL_SYSTEM_CURSOR_HAND), cursor(SDL_SYSTEM_CURSOR_IBEAM)};
-    SDL_StopTextInput();
+    acceptText(false);
 }
 
 bool Window::pump(Display& display, Device& device) {
@@ -191,9 +200,7 @@ void Window::reflect(const Display& display) {
     if (const Cursor cursor = display.cursor(); std::exchange(_cursor, cursor) != cursor) {
         SDL_SetCursor(_cursors.at(static_cast<std::size_t>(cursor)).get());
     }
-    if (const bool typing = display.focus() != nullptr; typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        (typing ? SDL_StartTextInput : SDL_StopTextInput)();
-    }
+    acceptText(display.focus() != nullptr);
 }
 
 } // namespace brisvale
