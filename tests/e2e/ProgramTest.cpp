@@ -52,8 +52,14 @@ TEST(Programs, ABadCommandGetsAnErrorAndTheGameGoesOn) {
                                       "swipe 1 2 3 x", "press", "press nothing", "key up", "shot /dev/null/a.png"}) {
         EXPECT_TRUE(game.ask(command).contains("error")) << command;
     }
-    game.send("tap -1e300 1e300");
-    game.logIn("Ada");
+    for (const char* command : {"tap -1e300 1e300", " frames\t1 \r", "settle\r", "type \xFF"}) {
+        game.send(command);
+    }
+    game.press("socialLogin");
+    game.press("socialName");
+    game.send("type Ada ");
+    game.send("type King\r");
+    EXPECT_TRUE(game.shows("Ada King"));
 }
 
 TEST(Programs, AnInstallationRunsFromWhereverItIsMoved) {

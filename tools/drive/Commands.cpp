@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 
 #include "drive/Driver.h"
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 
@@ -64,7 +65,7 @@ void frames(Driver& driver, const Arguments& arguments) {
 void settle(Driver& driver, const Arguments& arguments) {
     arguments.none();
     if (!driver.settle()) {
-        throw CommandError("requests are still pending after {} s", Driver::SETTLE_LIMIT_SECONDS);
+        log::warning("Requests are still pending after {} s", Driver::SETTLE_LIMIT_SECONDS);
     }
 }
 
@@ -126,11 +127,17 @@ std::string_view firstWord(std::string_view text) {
     return text.substr(0, text.find_first_of(" \t"));
 }
 
+/// Blanks at the end stay, since they may be meant to be typed.
+std::string_view withoutIndentAndReturn(std::string_view line) {
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    return line.substr(0, line.find_last_not_of('\r') + 1);
+}
+
 void run(Driver& driver, std::string_view line) {
     const std::string_view name = firstWord(line);
     const auto* command = std::ranges::find(COMMANDS, name, [](const Command& one) { return firstWord(one.usage); });
     if (command == COMMANDS.end()) {
-        throw CommandError("unknown command \"{}\"", name);
+        throw CommandError("unknown command \"{:.40}\"", name);
     }
     command->run(driver, {line.substr(std::min(name.size() + 1, line.size())), command->usage});
 }
@@ -143,7 +150,7 @@ std::string errorAnswer(const std::exception& error) {
 
 std::string execute(Driver& driver, std::string_view line) {
     try {
-        run(driver, trim(line));
+        run(driver, withoutIndentAndReturn(line));
     } catch (const CommandError& error) {
         return errorAnswer(error);
     }

@@ -44,7 +44,7 @@ struct GameState {
 
     /// "loading", "intro", "running" or "paused".
     std::string phase;
-    /// The label of the tutorial's hint; empty while none is shown.
+    /// The label of the tutorial's step; empty between two hints.
     std::string tutorial;
     /// None until the run is built.
     std::optional<Runner> runner;
