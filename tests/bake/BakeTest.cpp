@@ -73,6 +73,16 @@ TEST_F(Bake, TilesStaySolidToTheEdgeAndBeyondAtAnyScale) {
     EXPECT_EQ(tile.page.cropped({place.x - 1, place.y - 1, 13, 13}).pack(), Image(13, 13, BLUE).pack());
 }
 
+TEST_F(Bake, AnOutlineSurvivesInAPixelThatTheEdgeHalves) {
+    draw("panel.svg", R"(<rect width="40" height="40" fill="red"/><rect x="40" width="2" height="40" fill="blue"/>)");
+    list(R"(<picture name="panel" svg="panel.svg" view="0 0 42 40"/>)");
+    bake();
+
+    const BakedFrame panel = frame("panel", "atlases/low/run0");
+    const PixelRect place = panel.place();
+    EXPECT_EQ(panel.page.cropped({place.x + 10, place.y, 1, 10}).pack(), Image(1, 10, BLUE).pack());
+}
+
 TEST_F(Bake, PagesHoldStraightAlpha) {
     draw("glass.svg", R"(<rect width="100" height="100" fill="red" opacity="0.4"/>)");
     list(R"(<picture name="glass" svg="glass.svg"/>)");

@@ -33,13 +33,24 @@ Handle open(const Drawing& drawing) {
     return handle;
 }
 
-/// `edge` lies only partly within the view. If the paint of its neighbour goes on to the view's end, it gets all of it.
+/// The same colour, made as opaque as `alpha`. Pixels are premultiplied, so all four channels grow alike.
+uint32_t withAlpha(uint32_t pixel, uint32_t alpha) {
+    uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        result |= ((pixel >> shift) & 0xFF) * alpha / (pixel >> 24) << shift;
+    }
+    return result;
+}
+
+/// `edge` lies only partly within the view. If the paint of its neighbour goes on to the view's end, it is filled. It
+/// keeps its own colour, which may be a panel's outline, unless there is too little of it to tell.
 void fillOut(uint32_t& edge, uint32_t neighbour, double coverage) {
     constexpr double ROUNDING = 20;
+    constexpr uint32_t FAINTEST_OWN_COLOUR = 48;
     const uint32_t edgeAlpha = edge >> 24;
     const uint32_t neighbourAlpha = neighbour >> 24;
     if (edgeAlpha < neighbourAlpha && edgeAlpha + ROUNDING >= neighbourAlpha * coverage) {
-        edge = neighbour;
+        edge = edgeAlpha < FAINTEST_OWN_COLOUR ? neighbour : withAlpha(edge, neighbourAlpha);
     }
 }
 
