@@ -26,6 +26,7 @@ TexturePtr leftPart(Texture texture, double width) {
 BoostBar::BoostBar(int diff) : _boostInactive(add<Node>()) {
     Assets& assets = Assets::inst();
     _wholeFill = assets.requireTexture("boostBarFill");
+    _boostInactive->add<Image>(assets.requireTexture("boostBar_track"))->setPosition(71, 1);
     _boostFill = _boostInactive->add<Image>();
     _boostFill->setName("boostFill");
     _boostFill->setPosition(71, 1);
