@@ -40,6 +40,18 @@ TEST_F(Bake, FramesAreTrimmedAndSharedAndMeasureTheSameInBothSets) {
     EXPECT_THAT(readFile(data() / LOW_SET.listFile), HasSubstr(R"(urlXml="atlases/low/run0.xml" scaleFactor="0.25")"));
 }
 
+TEST_F(Bake, ARooflineKeepsClearOfAllThatIsDrawn) {
+    draw("tower.svg", R"(<path d="M0 0h200v600h1080v40H0z" fill="blue"/>)");
+    draw("dot.svg", DOT);
+    list(R"(<picture name="tower" svg="tower.svg" view="0 0 1280 640"/><picture name="dot" svg="dot.svg"/>)");
+    bake();
+
+    // The tower ends with the fifth column, so filtering spreads it into the sixth.
+    EXPECT_THAT(frame("tower", "atlases/low/run0").attributes.at("roofline"),
+                testing::StartsWith("0 0 0 0 0 0 149 149 "));
+    EXPECT_FALSE(frame("dot").attributes.contains("roofline"));
+}
+
 TEST_F(Bake, AStepHoldsEachPose) {
     draw("dot.svg", DOT);
     list(R"(<clip name="dot" svg="dot.svg" frames="3" step="2"><joint id="dot" x="1:0 3:40"/></clip>)");

@@ -90,6 +90,20 @@ PixelSize pageFor(const std::vector<PixelSize>& sizes, const std::vector<size_t>
     return {std::min(width, maxSide), std::min(height, maxSide)};
 }
 
+/// As many of the boxes as fit the usual page, or all of them if another shape of its area holds them.
+Packing nextPage(const std::vector<PixelSize>& sizes, const std::vector<size_t>& byHeight, int maxSide) {
+    const PixelSize room = pageFor(sizes, byHeight, maxSide);
+    Packing usual = fill(sizes, byHeight, room.width, room.height);
+    for (int step = 1; step <= WIDTHS_TRIED && usual.places.size() < byHeight.size(); ++step) {
+        const int width = room.width + (maxSide - room.width) * step / WIDTHS_TRIED;
+        Packing other = fill(sizes, byHeight, width, room.width * room.height / width);
+        if (other.places.size() == byHeight.size()) {
+            return other;
+        }
+    }
+    return usual;
+}
+
 /// The smallest page found for the same boxes, by trying other widths and the widest boxes first.
 Packing tightened(Packing best, const std::vector<PixelSize>& sizes, std::vector<size_t> byHeight, int maxSide) {
     std::erase_if(byHeight, [&](size_t index) { return !best.places.contains(index); });
@@ -116,8 +130,7 @@ std::vector<Packing> pack(const std::vector<PixelSize>& sizes, int maxSide) {
                              [&](size_t index) { return std::pair(sizes[index].height, sizes[index].width); });
     std::vector<Packing> pages;
     while (!waiting.empty()) {
-        const PixelSize room = pageFor(sizes, waiting, maxSide);
-        const Packing page = fill(sizes, waiting, room.width, room.height);
+        const Packing page = nextPage(sizes, waiting, maxSide);
         if (page.places.empty()) {
             throw std::invalid_argument("a box is larger than a page");
         }

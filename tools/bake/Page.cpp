@@ -5,6 +5,8 @@
 #include "bake/Parallel.h"
 #include "bake/Xml.h"
 
+#include <fmt/format.h>
+
 namespace brisvale::bake {
 namespace {
 
@@ -56,6 +58,10 @@ Page drawPage(const Packing& packing, const std::vector<Twins>& groups, Cache& c
     return page;
 }
 
+std::string rooflineAttribute(const Sprite& sprite) {
+    return sprite.roofline.empty() ? "" : fmt::format(R"( roofline="{}")", fmt::join(sprite.roofline, " "));
+}
+
 } // namespace
 
 std::string Page::description(double scale) const {
@@ -63,11 +69,11 @@ std::string Page::description(double scale) const {
     for (const auto& [name, entry] : entries) {
         const auto& [sprite, place] = entry;
         xml += fmt::format(R"(  <frame name="{}" x="{}" y="{}" w="{}" h="{}" left="{:g}" top="{:g}" )"
-                           R"(width="{:g}" height="{:g}" opaque="{}"/>)"
+                           R"(width="{:g}" height="{:g}" opaque="{}"{}/>)"
                            "\n",
                            escaped(name), place.x, place.y, place.width, place.height,
                            sprite->left + sprite->kept.x / scale, sprite->top + sprite->kept.y / scale, sprite->width,
-                           sprite->height, sprite->opaque);
+                           sprite->height, sprite->opaque, rooflineAttribute(*sprite));
     }
     return xml + "</atlas>\n";
 }

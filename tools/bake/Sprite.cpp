@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <numeric>
 #include <sstream>
 
 namespace brisvale::bake {
@@ -12,6 +14,9 @@ namespace {
 
 /// A clear pixel around a shape lets its edge fade out when it is turned or scaled.
 constexpr int CLEAR_MARGIN = 1;
+constexpr int ROOFLINE_COLUMNS = 32;
+/// In square units: about a twentieth of the screen.
+constexpr double LEAST_WORTH_SKIPPING = 150'000;
 
 /// A line of measures, and then the pixels.
 std::string drawTrimmed(const Drawing& drawing, double scale) {
@@ -20,6 +25,24 @@ std::string drawTrimmed(const Drawing& drawing, double scale) {
     const Image trimmed = whole.cropped(kept);
     return fmt::format("{} {} {} {} {:d}\n", kept.x, kept.y, kept.width, kept.height, trimmed.opaque()) +
            trimmed.pack();
+}
+
+std::vector<int> rooflineOf(const Sprite& sprite, double scale) {
+    const double leastPixels = LEAST_WORTH_SKIPPING * scale * scale;
+    if (sprite.opaque || sprite.kept.width * sprite.kept.height < leastPixels) {
+        return {};
+    }
+    const Image image = Image::unpack(sprite.pixels);
+    std::vector<int> roofline;
+    for (int column = 0; column < ROOFLINE_COLUMNS; ++column) {
+        // Filtering spreads a neighbour's outermost pixels into the column.
+        const int left = std::max(image.width() * column / ROOFLINE_COLUMNS - 1, 0);
+        const int right = std::min(image.width() * (column + 1) / ROOFLINE_COLUMNS + 2, image.width());
+        const PixelRect ink = image.cropped({left, 0, right - left, image.height()}).inkBounds(CLEAR_MARGIN);
+        roofline.push_back(ink.height > 0 ? ink.y : image.height());
+    }
+    const double skipped = std::accumulate(roofline.begin(), roofline.end(), 0.0) * image.width() / ROOFLINE_COLUMNS;
+    return skipped < leastPixels ? std::vector<int>() : roofline;
 }
 
 } // namespace
@@ -42,6 +65,7 @@ Sprite makeSprite(std::string name, const Drawing& drawing, double scale, Cache&
                   .pixels = entry.substr(lineEnd + 1)};
     std::istringstream measures(entry.substr(0, lineEnd));
     measures >> sprite.kept.x >> sprite.kept.y >> sprite.kept.width >> sprite.kept.height >> sprite.opaque;
+    sprite.roofline = rooflineOf(sprite, scale);
     return sprite;
 }
 

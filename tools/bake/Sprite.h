@@ -22,6 +22,8 @@ struct Sprite {
     bool opaque = false;
     /// Those pixels, as Image::pack gives them.
     std::string pixels;
+    /// The clear rows at the top of each of some equally wide columns. Empty unless the game gains by leaving them out.
+    std::vector<int> roofline;
 
     /// Makes another rectangle of the drawing the frame. What is drawn may then reach beyond it.
     void reframe(const Rect& view, const Rect& bounds);

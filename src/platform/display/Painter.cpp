@@ -26,6 +26,12 @@ Rect wholePixels(const Rect& area) {
     return {left, top, std::round(area.right()) - left, std::round(area.bottom()) - top};
 }
 
+Rect underRoof(const Rect& whole, const std::vector<double>& roofline, std::size_t column) {
+    const double width = whole.width / static_cast<double>(roofline.size());
+    const double clear = whole.height * roofline[column];
+    return {whole.x + width * static_cast<double>(column), whole.y + clear, width, whole.height - clear};
+}
+
 } // namespace
 
 Painter::Painter(Graphics& graphics, int pixelsWide, int pixelsHigh)
@@ -115,8 +121,15 @@ void Painter::fill(const Rect& area, Color color) {
 }
 
 void Painter::drawTexture(const Texture& texture, Color color) {
-    if (texture.page) {
+    if (!texture.page) {
+        return;
+    }
+    if (texture.roofline.empty()) {
         drawRegion(*texture.page, texture.region, texture.content, color, texture.opaque);
+    }
+    for (std::size_t column = 0; column < texture.roofline.size(); ++column) {
+        drawRegion(*texture.page, underRoof(texture.region, texture.roofline, column),
+                   underRoof(texture.content, texture.roofline, column), color);
     }
 }
 
@@ -132,7 +145,9 @@ void Painter::addQuad(TexturePage* page, const Rect& region, const Rect& area, C
     if (seen.empty() || area.empty() || _state.alpha < LEAST_VISIBLE_ALPHA) {
         return;
     }
-    const double pixels = seen.width * seen.height;
+    // A turned quad covers less than the upright box around it.
+    const double ownPixels = area.width * area.height * std::abs(matrix.a * matrix.d - matrix.b * matrix.c);
+    const double pixels = std::min(seen.width * seen.height, ownPixels);
     const bool solid = opaque && _state.alpha >= 1;
     if (solid && matrix.b == 0 && matrix.c == 0 && wholePixels(seen) == _screen) {
         discardQuads();

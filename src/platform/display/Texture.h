@@ -29,6 +29,8 @@ struct Texture {
     /// Where those pixels are on the page.
     Rect region;
     bool opaque = false;
+    /// If not empty, the region is so many equally wide columns, and this share of each is clear at the top.
+    std::vector<double> roofline;
 };
 
 } // namespace brisvale

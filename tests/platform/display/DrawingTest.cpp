@@ -172,6 +172,20 @@ TEST_F(Drawing, AnAtlasLoadsWithProgressAndPlacesTrimmedFrames) {
     EXPECT_THAT([&] { atlases.loadNow("gone.png", "page.xml"); }, ThrowsMessage<Error>(HasSubstr("gone.png")));
 }
 
+TEST_F(Drawing, WhatLiesAboveARooflineIsNotDrawn) {
+    files.substitute("page.png", pngOf(plainBitmap(16, 16, 0xFF00FF)));
+    files.substitute("page.xml", R"(<atlas scale="0.5"><frame name="a" x="2" y="2" w="12" h="10" roofline="0 6 10"/></atlas>)");
+    files.substitute("bad.xml", R"(<atlas><frame name="b" w="12" h="10" roofline="0 11"/></atlas>)");
+    AtlasManager atlases(display, 0.5);
+    atlases.loadNow("page.png", "page.xml");
+    scene.add<Image>(atlases.texture("a"));
+
+    const Bitmap picture = draw();
+    EXPECT_EQ(countOf(picture, {0, 0, 100, 12}, 0xFF00FF), 8 * 12);
+    EXPECT_EQ(countOf(picture, {0, 12, 100, 100}, 0xFF00FF), 16 * 8);
+    EXPECT_THAT([&] { atlases.loadNow("page.png", "bad.xml"); }, ThrowsMessage<Error>(HasSubstr("roofline")));
+}
+
 TEST_F(Drawing, ADamagedLibraryIsNamed) {
     std::vector<std::string> archives{"", "no zip", zipOf(slideLibrary()).substr(0, 200)};
     for (const auto& [name, content] :

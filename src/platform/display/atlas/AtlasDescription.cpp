@@ -1,9 +1,11 @@
 #include "platform/display/atlas/AtlasDescription.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Xml.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace brisvale {
 
@@ -26,6 +28,14 @@ TexturePtr readFrame(pugi::xml_node frame, double scale, std::string_view source
     texture->width = number("width", texture->content.right());
     texture->height = number("height", texture->content.bottom());
     texture->opaque = frame.attribute("opaque").as_bool();
+    std::istringstream roofline(frame.attribute("roofline").value());
+    for (std::string word; roofline >> word;) {
+        const double share = toNumber(word) / texture->region.height;
+        if (std::isnan(share) || share < 0 || share > 1) {
+            throw Error("{}: the roofline of the frame \"{}\" does not lie within it", source, texture->name);
+        }
+        texture->roofline.push_back(share);
+    }
     return texture;
 }
 
