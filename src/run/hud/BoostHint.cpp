@@ -12,11 +12,12 @@
 namespace brisvale {
 
 BoostHint::BoostHint() {
+    // The hand comes first, so that it is drawn in one go with the boost bar.
+    _movie = add<TextureClip>(Assets::inst().requireTextureVector("Animation_swipeRight"), HAND_RATE);
+    _movie->setY(80);
     LocalizedTextGame& texts = LocalizedTextGame::inst();
     add<TextField>(650, 90, texts.getText("TEXT_POWER_BOST"), hintFormat(70));
     add<TextField>(650, 60, texts.getText("TEXT_POWER_BOST_ACTIVATE"), hintFormat(50))->setY(320);
-    _movie = add<TextureClip>(Assets::inst().requireTextureVector("Animation_swipeRight"), HAND_RATE);
-    _movie->setY(80);
     setAlpha(0);
     setTouchable(false);
 }

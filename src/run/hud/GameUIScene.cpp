@@ -83,6 +83,9 @@ void GameUIScene::updateView() {
 
 // On a wider stage the left group keeps its place, the middle one stays centred and the right one stays at the edge.
 void GameUIScene::build(int diff) {
+    _coinSymbol = add<Image>(Assets::inst().requireTexture("coinSymbol"));
+    _coinSymbol->setPosition(1852 + diff, 12);
+
     _boostBar = add<BoostBar>(diff);
     _boostBar->setName("boostBar");
     _boostBar->setPosition(56, 11);
@@ -94,9 +97,6 @@ void GameUIScene::build(int diff) {
     _points = add<TextField>(300, 150, "0", counterFormat(Align::Right));
     _points->setName("points");
     _points->setPosition(1534 + diff, 3);
-
-    _coinSymbol = add<Image>(Assets::inst().requireTexture("Coin"));
-    _coinSymbol->setPosition(1852 + diff, 12);
 
     _tutorial = add<MobileTutorial>();
     _tutorial->tutorial().setName("tutorial");
