@@ -53,6 +53,8 @@ private:
 
     /// Thirty pictures a second.
     void film() {
+        // A taunt brings the fans into the picture.
+        perform(_game.headless.display, Gesture::SwipeLeft);
         Autopilot pilot;
         playUpTo(pilot, _shoot.fromMetres);
         for (int picture = 0; picture < _shoot.pictures; ++picture) {

@@ -174,7 +174,8 @@ TEST_F(Drawing, AnAtlasLoadsWithProgressAndPlacesTrimmedFrames) {
 
 TEST_F(Drawing, WhatLiesAboveARooflineIsNotDrawn) {
     files.substitute("page.png", pngOf(plainBitmap(16, 16, 0xFF00FF)));
-    files.substitute("page.xml", R"(<atlas scale="0.5"><frame name="a" x="2" y="2" w="12" h="10" roofline="0 6 10"/></atlas>)");
+    files.substitute("page.xml",
+                     R"(<atlas scale="0.5"><frame name="a" x="2" y="2" w="12" h="10" roofline="0 6 10"/></atlas>)");
     files.substitute("bad.xml", R"(<atlas><frame name="b" w="12" h="10" roofline="0 11"/></atlas>)");
     AtlasManager atlases(display, 0.5);
     atlases.loadNow("page.png", "page.xml");
