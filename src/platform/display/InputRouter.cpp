@@ -83,7 +83,7 @@ void InputRouter::move(Point pixel, int finger) {
 void InputRouter::up(Point pixel, int finger) {
     const auto touch = _touches.extract(finger);
     // A finger that rested on a button while a popup opened must not click it through the popup.
-    const Phase phase = touch && covered(touch.mapped()) ? Phase::Left : Phase::Ended;
+    const Phase phase = touch && withinReach(touch.mapped()) ? Phase::Ended : Phase::Left;
     // The pointer goes first, so that its release cannot land on a popup that the touch's click has just opened.
     if (_pointerFinger == finger) {
         releasePointer(pixel);
@@ -123,14 +123,17 @@ Cursor InputRouter::cursor() const {
     return Cursor::Arrow;
 }
 
-bool InputRouter::covered(const Touch& touch) const {
+bool InputRouter::withinReach(const Touch& touch) const {
     const NodePtr held = firstOnStage(touch.path);
-    const Node* topmost = nodeAt(touch.start);
-    if (!held || topmost == nullptr || held->contains(*topmost)) {
-        return false;
+    if (!held || held.get() == held->stage()) {
+        return true;
     }
-    // A node that has only moved away from under the finger is not covered.
-    return held->hitTest(held->globalToLocal(held->stage()->fromScreen(touch.start))) != nullptr;
+    const auto reachedAt = [&](Point pixel) {
+        const Node* hit = nodeAt(pixel);
+        return hit != nullptr && held->contains(*hit);
+    };
+    // It may have moved from under the finger, or shrunk as it was pressed.
+    return reachedAt(touch.start) || reachedAt(held->stage()->toScreen(held->globalBounds().center()));
 }
 
 NodePtr InputRouter::targetAt(Point pixel, Stage& otherwise) const {

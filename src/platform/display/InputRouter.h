@@ -29,8 +29,8 @@ private:
         Point pixel;
     };
 
-    /// Whether something has come to lie over the spot where the touch took hold of its node.
-    bool covered(const Touch& touch) const;
+    /// Whether a new touch could still get to the node that this one holds.
+    bool withinReach(const Touch& touch) const;
     NodePtr targetAt(Point pixel, Stage& otherwise) const;
     void hover(Point pixel, int finger);
     void movePointer(Point pixel);

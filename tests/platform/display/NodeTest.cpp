@@ -130,16 +130,19 @@ TEST_F(Nodes, AFingerStaysWithItsNodeAndTheClassicTreeIsHitFirst) {
                                    "scene moved", "scene left"));
 }
 
-TEST_F(Nodes, ATouchIsCalledOffWhenItsNodeHasBeenCoveredMeanwhile) {
+TEST_F(Nodes, ATouchIsCalledOffWhenItsNodeHasGoneOutOfReach) {
     const auto button = scene.add<Quad>(100, 100);
-    scene.add<Quad>(100, 100)->setX(100);
     watchInput(*button, "button");
-    display.pointerDown({50, 50});
-    display.pointerUp({150, 50});
-    display.pointerDown({50, 50});
-    classic.add<Quad>(200, 200);
-    display.pointerUp({50, 50});
-    EXPECT_THAT(heard, ElementsAre("button began", "button ended", "button began", "button left"));
+    const auto holdThrough = [&](const std::function<void()>& change) {
+        button->setX(0);
+        display.pointerDown({50, 50});
+        change();
+        display.pointerUp({350, 50});
+        return heard.back();
+    };
+    EXPECT_EQ(holdThrough([&] { button->setX(100); }), "button ended");
+    EXPECT_EQ(holdThrough([&] { button->setX(-200); }), "button left");
+    EXPECT_EQ(holdThrough([&] { classic.add<Quad>(200, 200); }), "button left");
 }
 
 TEST_F(Nodes, AClickNeedsPressAndReleaseOnOneNode) {
