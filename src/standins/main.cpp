@@ -3,13 +3,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Scheduler.h"
-#include "platform/core/Settings.h"
-#include "platform/core/Xml.h"
+#include "platform/core/SettingsFiles.h"
 #include "platform/storage/Storage.h"
 #include "standins/gameserver/GameServer.h"
 #include "standins/web/WebStandIns.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -28,16 +28,6 @@ struct Options {
     std::string settingsFile;
     PartnerAccount account;
 };
-
-Settings readSettings(const Options& options) {
-    Settings settings;
-    for (const std::string& path : {Files::shippedFolder() + "/settings.xml", options.settingsFile}) {
-        if (!path.empty()) {
-            settings.merge(XmlDocument::parse(readFile(path), path));
-        }
-    }
-    return settings;
-}
 
 /// From standard input, unseen on a terminal. As an argument it would show in the list of processes.
 std::string readPassword() {
@@ -63,7 +53,7 @@ void addAccount(const Options& options) {
         account.nickname = account.login;
     }
     account.password = readPassword();
-    WebStandIns::addAccount(readSettings(options), options.dataHome, account);
+    WebStandIns::addAccount(readSettings(options.settingsFile), options.dataHome, account);
     fmt::print("Added the partner account {}\n", account.login);
 }
 
@@ -75,7 +65,7 @@ void serve(const Options& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const Settings settings = readSettings(options);
+    const Settings settings = readSettings(options.settingsFile);
     const SystemClock clock;
     const WebStandIns web(settings, clock, options.dataHome, options.host, options.port);
     Scheduler scheduler(clock);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "e2e/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +28,6 @@ public:
     void waitFor(const std::string& what, const std::function<bool()>& done, int maxSeconds = 60);
     /// For a screen, or for a phase of the game screen.
     void waitUntilAt(const std::string& place);
-    bool exitsCleanly() { return _program.finish() == 0; }
 
     const Json& state() const { return _state; }
     /// The phase on the game screen, and the screen anywhere else.

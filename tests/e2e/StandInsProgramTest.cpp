@@ -1,6 +1,6 @@
 #include "account/partner/PartnerSignIn.h"
-#include "e2e/ChildProcess.h"
 #include "platform/core/Strings.h"
+#include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlatform.h"
 

@@ -1,8 +1,7 @@
 #include "support/TestPlatform.h"
 
 #include "platform/core/Xml.h"
-
-#include <thread>
+#include "platform/net/Settling.h"
 
 namespace brisvale::test {
 
@@ -38,17 +37,7 @@ bool TestPlatform::runUntil(const std::function<bool()>& done, double maxMs) {
 }
 
 void TestPlatform::settle() {
-    // An answer may ask for a file and a file for a request, so one quiet tick proves nothing.
-    constexpr int QUIET_TICKS = 3;
-    for (int quiet = 0; quiet < QUIET_TICKS;) {
-        scheduler.tick();
-        if (http.pendingCount() == 0) {
-            ++quiet;
-        } else {
-            quiet = 0;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    }
+    settleRequests(scheduler, http);
 }
 
 } // namespace brisvale::test

@@ -2,9 +2,9 @@
 
 #include "drive/Survey.h"
 #include "platform/display/Gestures.h"
+#include "platform/net/Settling.h"
 
 #include <chrono>
-#include <thread>
 
 namespace brisvale::drive {
 
@@ -21,21 +21,7 @@ void Driver::frames(int count) {
 
 bool Driver::settle() {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(SETTLE_LIMIT_SECONDS);
-    // An answer may ask for a file and a file for a request, so one quiet tick proves nothing.
-    constexpr int QUIET_TICKS = 3;
-    for (int quiet = 0; quiet < QUIET_TICKS;) {
-        headless.scheduler.tick();
-        if (headless.http.pendingCount() == 0) {
-            ++quiet;
-        } else if (steady_clock::now() < deadline) {
-            quiet = 0;
-            std::this_thread::sleep_for(microseconds(200));
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return settleRequests(headless.scheduler, headless.http, steady_clock::now() + seconds(SETTLE_LIMIT_SECONDS));
 }
 
 bool Driver::runUntil(const std::function<bool(const GameState&)>& done, int maxFrames) {

@@ -3,15 +3,12 @@
 #include "platform/core/Files.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
-#include "platform/core/Settings.h"
+#include "platform/core/SettingsFiles.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sdl/PlatformOptions.h"
 #include "platform/storage/Storage.h"
 
 namespace brisvale {
-
-/// The shipped settings, with those of the options' file over them.
-Settings readSettings(const Files& files, const PlatformOptions& options);
 
 /// The parts of a platform that are the same with and without a window.
 template <typename ClockType>
@@ -29,7 +26,7 @@ protected:
     PlatformServices(const PlatformOptions& options, Scheduler::Background background, std::uint64_t seed)
         : scheduler(clock, background),
           random(seed),
-          settings(readSettings(files, options)),
+          settings(readSettings(options.settingsFile)),
           storage(options.dataHome) {}
     ~PlatformServices() = default;
 };

@@ -1,14 +1,9 @@
 #include "multiplayer/portal/Lighttpd.h"
 
-#include "platform/core/Error.h"
-
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <fmt/core.h>
 
-#include <array>
-#include <csignal>
 #include <filesystem>
 
 namespace brisvale::test {
@@ -26,26 +21,9 @@ auth.backend.plain.userfile = "{0}/users"
 auth.require = ("/" => ("method" => "digest", "algorithm" => "MD5", "realm" => "127.0.0.1", "require" => "valid-user"))
 )";
 
-/// Starts the server on a socket that is listening already, so that there is no port to race for and no start to wait
+/// The server is handed a socket that is listening already, so that there is no port to race for and no start to wait
 /// for. It ends by itself after two idle minutes, should the test be killed.
-pid_t spawnOn(int socket, std::string configurationFile) {
-    constexpr int FIRST_PASSED_SOCKET = 3;
-    std::string shell = "/bin/sh";
-    std::string option = "-c";
-    std::string script = R"(PATH="$PATH:/usr/sbin" LISTEN_FDS=1 LISTEN_PID=$$ exec lighttpd -D -i 120 -f "$0")";
-    const std::array<char*, 5> arguments{shell.data(), option.data(), script.data(), configurationFile.data(), nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, socket, FIRST_PASSED_SOCKET);
-    pid_t process = -1;
-    const int failure = posix_spawn(&process, shell.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) {
-        throw Error("lighttpd cannot be started: {}", std::generic_category().message(failure));
-    }
-    return process;
-}
+constexpr const char* START = R"(PATH="$PATH:/usr/sbin" LISTEN_FDS=1 LISTEN_PID=$$ exec lighttpd -D -i 120 -f "$0")";
 
 } // namespace
 
@@ -59,12 +37,8 @@ Lighttpd::Lighttpd(const std::string& userName, const std::string& password, con
     _folder.write("www/2.1/42", content);
     _folder.write("users", userName + ":" + password + "\n");
     const std::string configuration = fmt::format(fmt::runtime(CONFIGURATION), _folder.path(), _port);
-    _process = spawnOn(listener.native_handle(), _folder.write("lighttpd.conf", configuration));
-}
-
-Lighttpd::~Lighttpd() {
-    kill(_process, SIGKILL);
-    waitpid(_process, nullptr, 0);
+    _process.emplace(ChildProcess::Launch{.command = {"sh", "-c", START, _folder.write("lighttpd.conf", configuration)},
+                                          .handedOver = listener.native_handle()});
 }
 
 } // namespace brisvale::test

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
-
-#include <sys/types.h>
 
 namespace brisvale::test {
 
@@ -11,14 +10,13 @@ namespace brisvale::test {
 class Lighttpd final {
 public:
     Lighttpd(const std::string& userName, const std::string& password, const std::string& content);
-    ~Lighttpd();
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/2.1/42"; }
 
 private:
     TemporaryFolder _folder;
     int _port = 0;
-    pid_t _process = -1;
+    std::optional<ChildProcess> _process;
 };
 
 } // namespace brisvale::test

@@ -19,6 +19,8 @@ public:
         std::vector<std::string> environment;
         /// Has standard error come through `readLine` as well.
         bool withErrors = false;
+        /// An open file or socket that the program gets as its descriptor 3.
+        std::optional<int> handedOver;
     };
 
     /// Throws an `Error` when the program cannot be started.

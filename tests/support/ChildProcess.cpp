@@ -1,4 +1,4 @@
-#include "e2e/ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include "platform/core/Error.h"
 
@@ -49,6 +49,9 @@ ChildProcess::ChildProcess(const Launch& launch) {
     posix_spawn_file_actions_adddup2(&actions, childOutput, STDOUT_FILENO);
     if (launch.withErrors) {
         posix_spawn_file_actions_adddup2(&actions, childOutput, STDERR_FILENO);
+    }
+    if (launch.handedOver) {
+        posix_spawn_file_actions_adddup2(&actions, *launch.handedOver, STDERR_FILENO + 1);
     }
     const int failure = posix_spawnp(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
