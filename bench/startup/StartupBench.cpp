@@ -1,55 +1,20 @@
-#include "app/LocalParties.h"
-#include "platform/sdl/DesktopPlatform.h"
+// How soon the real game shows its screens. It needs a display, such as xvfb-run's.
+
+#include "real/RealGame.h"
 #include "screens/GameContainer.h"
-#include "screens/LaunchIntro.h"
 #include "standins/web/http/HttpServer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
-namespace brisvale {
+namespace brisvale::test {
 namespace {
 
-constexpr int WIDTH = 1280;
-constexpr int HEIGHT = 720;
 /// Long enough for a run to be built and its intro to begin.
 constexpr double REST_MS = 1000;
-
-/// The real game, with its GPU, threads and clock. It needs no X server, unless the environment asks for one.
-struct RealGame {
-    explicit RealGame(const std::string& rankingUrl = {})
-        : options{.platform = {.width = WIDTH, .height = HEIGHT}, .rankingUrl = rankingUrl} {}
-
-    /// Reading the picture back waits until it has really been drawn.
-    void drawFrame() {
-        desktop.scheduler.tick();
-        desktop.display.advance();
-        desktop.display.render();
-        benchmark::DoNotOptimize(desktop.graphics.readPixels());
-    }
-
-    void runUntil(const std::function<bool()>& done) {
-        while (!done()) {
-            drawFrame();
-        }
-    }
-
-    int videoChosen = setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    int audioChosen = setenv("SDL_AUDIODRIVER", "dummy", 0);
-    GameOptions options;
-    DesktopPlatform desktop{options.platform};
-    LocalParties outside{desktop.platform, desktop.display, desktop.settings, desktop.clock, options};
-    TestGame game{desktop.platform, desktop.display, outside.parties()};
-};
-
-bool loginBoxShows(const TestGame& game) {
-    const NodePtr nameField = game.launchScreen() != nullptr ? game.launchScreen()->part("input") : nullptr;
-    return nameField && nameField->visible() && nameField->alpha() > 0;
-}
 
 /// In milliseconds from the start.
 struct Launch {
@@ -64,27 +29,14 @@ Launch launch(const std::string& rankingUrl) {
     const SystemClock clock;
     RealGame real(rankingUrl);
 
-    // What one frame finds on the stage has been presented when the next begins.
     Launch times;
-    double lastFrame = 0;
-    bool launchScreenDrawn = false;
-    bool loginBoxDrawn = false;
-    const Handle watch = real.desktop.scheduler.onFrame([&] {
-        const double now = clock.now();
-        if (times.launchScreen > 0) {
-            times.longestFrame = std::max(times.longestFrame, now - lastFrame);
-        } else if (launchScreenDrawn) {
-            times.launchScreen = now;
-        }
-        if (loginBoxDrawn) {
-            times.loginBox = now;
-            real.desktop.device.exit();
-        }
-        lastFrame = now;
-        launchScreenDrawn = real.game.launchScreen() != nullptr;
-        loginBoxDrawn = loginBoxShows(real.game);
+    real.runUntil([&] { return real.game.launchScreen() != nullptr; });
+    times.launchScreen = times.loginBox = clock.now();
+    real.runUntil([&] {
+        const double lastFrame = std::exchange(times.loginBox, clock.now());
+        times.longestFrame = std::max(times.longestFrame, times.loginBox - lastFrame);
+        return real.loginBoxShows();
     });
-    real.desktop.run();
     return times;
 }
 
@@ -121,9 +73,7 @@ BENCHMARK(startUpWithASlowService)->Unit(benchmark::kMillisecond)->UseRealTime()
 /// ordinary frame of the new screen is given too: without a GPU, drawing is most of the time.
 void changeScreen(benchmark::State& state, int from, int to) {
     RealGame real;
-    real.runUntil([&] { return loginBoxShows(real.game); });
-    WebServiceManager::inst().loginbyDeviceId("Ada");
-    real.runUntil([&] { return real.game.screenHost() != nullptr; });
+    real.logIn();
 
     const Clock& clock = real.desktop.clock;
     double slowestBuild = 0;
@@ -131,15 +81,14 @@ void changeScreen(benchmark::State& state, int from, int to) {
         const double start = clock.now();
         GameContainer::inst().gotoScreen(screen);
         slowestBuild = std::max(slowestBuild, clock.now() - start);
-        real.drawFrame();
+        real.desktop.frame();
         return clock.now() - start;
     };
     double slowest = 0;
     double ordinary = 0;
     while (state.KeepRunning()) {
         GameContainer::inst().gotoScreen(from);
-        const double rested = clock.now() + REST_MS;
-        real.runUntil([&] { return clock.now() > rested; });
+        real.runFor(REST_MS);
         const double ms = timeFrame(to);
         state.SetIterationTime(ms / 1000);
         slowest = std::max(slowest, ms);
@@ -163,4 +112,4 @@ BENCHMARK_CAPTURE(changeScreen, mainToHelp, Host::GAME_MAINSCREEN, Host::GAME_HE
 BENCHMARK_CAPTURE(changeScreen, helpToCredits, Host::GAME_HELPSCREEN, Host::GAME_CREDITSSCREEN)->Apply(timedByHand);
 
 } // namespace
-} // namespace brisvale
+} // namespace brisvale::test

@@ -33,8 +33,12 @@ DesktopPlatform::DesktopPlatform(const PlatformOptions& options)
 }
 
 void DesktopPlatform::run() {
+    runUntil([] { return false; });
+}
+
+void DesktopPlatform::runUntil(const std::function<bool()>& done) {
     double due = clock.now();
-    while (!device.exitRequested()) {
+    while (!device.exitRequested() && !done()) {
         frame();
         // A late frame is not made up for with a burst.
         due = std::max(due + Scheduler::FRAME_MS, clock.now());

@@ -19,6 +19,10 @@ public:
     /// The frame loop, until the device is asked to exit. It sleeps between frames. In the background it ticks ten
     /// times a second, so that timers and connections live on, and draws only when the window needs it.
     void run();
+    /// The same loop, which also ends once `done` is true. That is asked between frames.
+    void runUntil(const std::function<bool()>& done);
+    /// One turn of the loop, without the sleep.
+    void frame();
 
     Window window;
     SdlGraphics graphics{window.handle(), window.width(), window.height()};
@@ -28,7 +32,6 @@ public:
     Display display{scheduler, files, graphics, window.width(), window.height()};
 
 private:
-    void frame();
     bool resting() const;
 
     double _lastActiveAt = 0;

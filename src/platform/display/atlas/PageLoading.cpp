@@ -41,6 +41,7 @@ private:
         if (_started < std::min(done + PAGES_AT_ONCE, _pages.size())) {
             if (TexturePage& page = *_pages[_started++]; !page.ready()) {
                 decode(page, page.open(_display.graphics()), std::make_shared<Bitmap>());
+                page.makeTexture(_display.graphics());
             }
         }
         return done;

@@ -10,8 +10,8 @@ namespace brisvale {
 
 namespace {
 
-/// About what a worker decodes in the time of a frame.
-constexpr int BAND_PIXELS = 512 * 1024;
+/// About what a worker decodes in the time of a frame. A page gets one band a tick, so less would leave it idle.
+constexpr int BAND_PIXELS = 1024 * 1024;
 
 } // namespace
 
@@ -36,10 +36,13 @@ TexturePage::ReadBand TexturePage::open(Graphics& graphics) {
     _width = reader->width();
     _height = reader->height();
     _rowsUploaded = 0;
+    return [reader, rows = std::max(BAND_PIXELS / _width, 1)](Bitmap& band) { reader->readRows(rows, band); };
+}
+
+void TexturePage::makeTexture(Graphics& graphics) {
     if (!_texture) {
         _texture = graphics.createTexture(_width, _height);
     }
-    return [reader, rows = std::max(BAND_PIXELS / _width, 1)](Bitmap& band) { reader->readRows(rows, band); };
 }
 
 void TexturePage::append(const Bitmap& band) {
@@ -52,13 +55,14 @@ void TexturePage::append(const Bitmap& band) {
 
 void TexturePage::finish(Graphics& graphics) {
     if (!_readPng) {
-        _texture = graphics.createTexture(_width, _height);
+        makeTexture(graphics);
         append(_pixels);
         _pixels = {};
         return;
     }
-    Bitmap band;
-    for (const ReadBand readBand = open(graphics); !ready(); append(band)) {
+    const ReadBand readBand = open(graphics);
+    makeTexture(graphics);
+    for (Bitmap band; !ready(); append(band)) {
         readBand(band);
     }
 }

@@ -27,8 +27,10 @@ public:
     int height() const { return _height; }
     bool ready() const { return _texture && _rowsUploaded == _height; }
 
-    /// Makes the texture, and starts on the PNG from its top.
+    /// Starts on the PNG from its top.
     ReadBand open(Graphics& graphics);
+    /// Comes between `open` and the first `append`. It is slow, so the first band can be decoded meanwhile.
+    void makeTexture(Graphics& graphics);
     /// Uploads a band below those before it.
     void append(const Bitmap& band);
 
