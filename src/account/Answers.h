@@ -12,16 +12,19 @@ namespace brisvale {
 // Readers for the answers of the ranking service and the partner service. They take any bytes. A text that is not
 // well-formed XML gives none; in one that is, a missing number reads as 0 and a missing text as empty.
 
+/// The clubs' standings in one season.
 struct ClubTableAnswer {
     std::string seasonName;
     ClubTable table;
 };
 
+/// One page of a ranking of players, and how many the whole ranking has.
 struct FamePageAnswer {
     std::int32_t total = 0;
     FameRows rows;
 };
 
+/// The outcome of linking another account to the player.
 struct LinkAnswer {
     /// 0 when the link was made.
     std::int32_t errorCode = 0;

@@ -89,7 +89,7 @@ public:
     void faceBookLogin();
     /// Asks for the partner's login form.
     void triggerQuorvikLogin();
-    /// Logs in with a partner account; with `useFacebook`, `login` is a Facebook id.
+    /// Logs in with a partner account; with `useFacebook`, `login` is a social id.
     void loginAndroid(const std::string& login, const std::string& password, bool useFacebook = false);
     void linkAccountQuorvik(const std::string& login, const std::string& password);
     void linkAccountFB();

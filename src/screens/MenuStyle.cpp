@@ -2,6 +2,7 @@
 
 #include "assets/Assets.h"
 #include "kit/text/LocalizedTextGame.h"
+#include "platform/display/Quad.h"
 #include "screens/Canvas.h"
 
 namespace brisvale::menu {
@@ -63,6 +64,13 @@ void addBackground(Node& parent, std::string_view texture) {
     addImage(parent, texture, {left + OVERLAP, 0})->setScaleX(-1);
     addImage(parent, texture, {left + 2 * width - OVERLAP, 0})->setScaleX(-1);
     addImage(parent, texture, {left, 0});
+}
+
+NodePtr makeShade(double alpha) {
+    constexpr Rect AREA = canvas::BEYOND_ANY_SCREEN;
+    auto shade = std::make_shared<Quad>(AREA.width, AREA.height, 0x000000, alpha);
+    shade->setPosition(AREA.x, AREA.y);
+    return shade;
 }
 
 std::shared_ptr<BtnBaseScene> addButton(Node& parent, Button button) {

@@ -29,7 +29,10 @@ std::shared_ptr<TextField> addText(Node& parent, const Rect& box, std::string co
 std::shared_ptr<Image> addImage(Node& parent, std::string_view texture, Point at = {}, double scale = 1);
 /// A picture behind the whole canvas, which mirrored copies carry on past its sides.
 void addBackground(Node& parent, std::string_view texture);
+/// A black veil over the canvas and whatever a screen shows beside it. It takes touches even when it is clear.
+NodePtr makeShade(double alpha);
 
+/// What `addButton` builds.
 struct Button {
     std::string name;
     /// The prefix of its frames; empty for a button that is only its label and touch area.

@@ -9,8 +9,8 @@ namespace brisvale {
 
 class CustomSocialConnector;
 
-/// How a player becomes known to the ranking service: by a name on this device, a Facebook account or a partner
-/// account. The last two are first put to the partner, since a Facebook account may belong to a partner account. In
+/// How a player becomes known to the ranking service: by a name on this device, a social account or a partner
+/// account. The last two are first put to the partner, since a social account may belong to a partner account. In
 /// link mode the identity that comes out is added to the present player instead of logging in.
 class LoginChain final {
 public:

@@ -10,7 +10,7 @@ class Settings;
 
 /// Who asks to be let in at the partner's account service.
 struct PartnerCredentials {
-    /// With `useFacebook`, the Facebook user id.
+    /// With `useFacebook`, the social user id.
     std::string login;
     std::string password;
     bool useFacebook = false;

@@ -7,7 +7,7 @@
 
 namespace brisvale {
 
-/// The connector of the game on a device: Facebook login and sharing through the social network's SDK.
+/// The connector of the game on a device: login and sharing through the social network's SDK.
 class CustomSocialConnector final : public ISocialConnector, public ISocialFeatures {
 public:
     CustomSocialConnector(Platform& platform, SocialSdk& sdk, const std::string& appId);

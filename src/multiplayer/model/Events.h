@@ -13,6 +13,7 @@ class Message;
 struct CashItem;
 struct Trace;
 
+/// A player has changed, or has reached a new level.
 class PlayerEvent final : public Event<PlayerEvent> {
 public:
     /// On a `Player`.
@@ -71,6 +72,7 @@ private:
     Params _params;
 };
 
+/// News of the lobbies, the match-making room and the state of the connection.
 class ServerEvent final : public Event<ServerEvent> {
 public:
     // On the `ServerManager`

@@ -7,6 +7,7 @@
 
 namespace brisvale::multiplayer {
 
+/// How many matches were played, and how they ended.
 struct GamePlayStats {
     int gamePlays = 0;
     int won = 0;

@@ -16,6 +16,7 @@ public:
     virtual std::int64_t epochMs() const = 0;
 };
 
+/// The real time.
 class SystemClock final : public Clock {
 public:
     SystemClock();

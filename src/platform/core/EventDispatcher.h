@@ -52,12 +52,6 @@ public:
         }
     }
 
-    template <typename... Args>
-    bool hasListener(EventType<Args...> type) const {
-        const Signal<Args...>* signal = find(type);
-        return signal != nullptr && !signal->empty();
-    }
-
 private:
     struct Channel {
         std::string_view name;

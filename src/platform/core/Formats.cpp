@@ -8,19 +8,6 @@
 #include <ctime>
 
 namespace brisvale {
-namespace {
-
-std::string localText(std::int64_t epochMs, const char* format) {
-    const std::time_t seconds = epochMs / 1000;
-    std::tm parts{};
-    if (localtime_r(&seconds, &parts) == nullptr) {
-        return {};
-    }
-    std::array<char, 64> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), format, &parts)};
-}
-
-} // namespace
 
 std::string groupedNumber(double value) {
     std::string text = std::to_string(toInt64(std::round(value)));
@@ -36,11 +23,13 @@ double parseGroupedNumber(std::string_view text) {
 }
 
 std::string localDateText(std::int64_t epochMs) {
-    return localText(epochMs, "%a %b %d %Y");
-}
-
-std::string localTimeText(std::int64_t epochMs) {
-    return localText(epochMs, "%H:%M:%S");
+    const std::time_t seconds = epochMs / 1000;
+    std::tm parts{};
+    if (localtime_r(&seconds, &parts) == nullptr) {
+        return {};
+    }
+    std::array<char, 64> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%a %b %d %Y", &parts)};
 }
 
 } // namespace brisvale

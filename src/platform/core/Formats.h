@@ -13,7 +13,5 @@ double parseGroupedNumber(std::string_view text);
 
 /// The day in the device's time zone, as in "Mon Jun 15 2026".
 std::string localDateText(std::int64_t epochMs);
-/// The time of day in the device's time zone, as in "14:05:09".
-std::string localTimeText(std::int64_t epochMs);
 
 } // namespace brisvale

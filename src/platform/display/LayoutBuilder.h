@@ -6,6 +6,7 @@
 
 namespace brisvale {
 
+/// A symbol's description, and the file that it came from.
 struct Layouts::Symbol {
     /// Keeps the element valid.
     XmlDocument document;

@@ -4,6 +4,7 @@
 
 namespace brisvale::gameserver {
 
+/// Somebody who is logged in to the server.
 struct User {
     int id = 0;
     /// The login name, which the server chooses.
@@ -18,6 +19,7 @@ struct User {
     TypedObject form() const;
 };
 
+/// A place where users meet: a lobby, or the room of one match.
 struct Room {
     std::string name;
     std::string group;
@@ -32,6 +34,7 @@ struct Room {
     bool holds(int userId) const;
 };
 
+/// An entry in a user's buddy list.
 struct Buddy {
     /// The buddy's login name.
     std::string name;

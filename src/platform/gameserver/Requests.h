@@ -10,6 +10,7 @@ struct RoomExtension {
     std::string className;
 };
 
+/// What a new room is to be like.
 struct RoomSettings {
     std::string name;
     std::string group;

@@ -6,18 +6,21 @@
 
 namespace brisvale::gameserver {
 
+/// An invitation as the invited user gets it.
 struct Invitation {
     int id = 0;
     int inviterId = 0;
     TypedObject params;
 };
 
+/// The answer to an invitation, as the inviter gets it.
 struct InvitationReply {
     int ticket = 0;
     int inviteeId = 0;
     bool accepted = false;
 };
 
+/// A message from another user, with whatever data goes along.
 struct ChatMessage {
     User sender;
     std::string text;

@@ -24,6 +24,7 @@ struct Frame {
     TypedObject fields;
 };
 
+/// How large and how deeply nested a frame may be.
 struct FrameLimits {
     std::size_t maxBytes;
     int maxDepth;
@@ -34,6 +35,7 @@ struct FrameLimits {
 inline constexpr FrameLimits SERVER_LIMITS{std::size_t{256} * 1024, 24};
 inline constexpr FrameLimits CLIENT_LIMITS{std::size_t{16} * 1024 * 1024, 32};
 
+/// What the bytes at the front of a stream amount to.
 struct DecodedFrame {
     enum class Status { Incomplete, Complete, Bad };
 

@@ -16,6 +16,7 @@ struct sqlite3_stmt;
 
 namespace brisvale {
 
+/// A failure of SQLite, with the file that it concerns.
 class DatabaseError final : public Error {
 public:
     DatabaseError(std::string_view path, std::string_view reason, bool damaged)

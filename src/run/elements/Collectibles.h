@@ -25,6 +25,7 @@ private:
     int _effectY;
 };
 
+/// Adds to the run's coins, and so to its fame.
 class Coin final : public Collectible {
 public:
     explicit Coin(int number = 1)

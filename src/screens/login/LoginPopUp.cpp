@@ -6,11 +6,11 @@
 #include "platform/core/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/display/InputField.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "run/PlayField.h"
 #include "screens/Canvas.h"
 #include "screens/DialogManager.h"
+#include "screens/MenuStyle.h"
 
 namespace brisvale {
 namespace {
@@ -20,20 +20,13 @@ void openRegistrationPage() {
     platform.device.openUrl(platform.settings.text("partner.site") + "/community/login/registrieren/?gomobile=1");
 }
 
-NodePtr makeBlocker() {
-    constexpr Rect AREA = canvas::BEYOND_ANY_SCREEN;
-    auto blocker = std::make_shared<Quad>(AREA.width, AREA.height, 0x000000, 0);
-    blocker->setPosition(AREA.x, AREA.y);
-    return blocker;
-}
-
 } // namespace
 
 LoginPopUp::LoginPopUp()
     : LayoutClip("LoginPopUp"),
       _login(part<InputField>("LoginInput")),
       _password(part<InputField>("PWInput")),
-      _blocker(makeBlocker()) {
+      _blocker(menu::makeShade(0)) {
     _password->setPassword(true);
     setVisible(false);
 }

@@ -4,9 +4,9 @@
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
-#include "platform/display/Quad.h"
 #include "screens/Canvas.h"
 #include "screens/GameContainer.h"
+#include "screens/MenuStyle.h"
 
 #include <algorithm>
 
@@ -22,10 +22,8 @@ double popupScale(const DeviceFacts& device) {
 
 PopupBase::PopupBase(std::string_view symbol) : LayoutClip(symbol) {
     // Part of the popup, not of the menu layer, so that it also covers the layout-drawn half of a screen.
-    const Rect& area = canvas::BEYOND_ANY_SCREEN;
-    const auto blocker = std::make_shared<Quad>(area.width, area.height, 0x000000, 0.4);
+    const NodePtr blocker = menu::makeShade(0.4);
     blocker->setName("blocker");
-    blocker->setPosition(area.x, area.y);
     addChildAt(blocker, 0);
     setPivot(canvas::WIDTH / 2.0, canvas::HEIGHT / 2.0);
     onClick("btnClose", [this] { close(); });

@@ -66,8 +66,7 @@ void WebView::show(const std::string& url, bool withTrackingRow) {
 
 void WebView::drawFrame(bool withTrackingRow) {
     _backGround = PlayField::menuLayer().add<Node>();
-    const Rect& area = canvas::BEYOND_ANY_SCREEN;
-    _backGround->add<Quad>(area.width, area.height, 0x000000, 0.7)->setPosition(area.x, area.y);
+    _backGround->addChild(menu::makeShade(0.7));
     menu::addImage(*_backGround, "webview_back", {285, 251});
     if (withTrackingRow) {
         addTrackingRow(*_backGround);

@@ -15,8 +15,8 @@ ClubSelectionTableScene::ClubSelectionTableScene() {
     setName("clubSelection");
     setVisible(false);
     // The shade only sets the window off: the link that opened it also closes it, and stays within reach.
-    const auto shade = add<Quad>(canvas::BEYOND_ANY_SCREEN.width, canvas::BEYOND_ANY_SCREEN.height, 0x000000, 0.4);
-    shade->setPosition(canvas::BEYOND_ANY_SCREEN.x, canvas::BEYOND_ANY_SCREEN.y);
+    const NodePtr shade = menu::makeShade(0.4);
+    addChild(shade);
     shade->setTouchable(false);
     menu::addImage(*this, "back_chooseteam");
     menu::addText(*this, {75, -1, 740, 62}, menu::text("TEXT_TEAMSELECTION"), menu::outlined(50, Align::Center));

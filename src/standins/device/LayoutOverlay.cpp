@@ -3,9 +3,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
 #include "platform/display/Layouts.h"
-#include "platform/display/Quad.h"
-
-#include <algorithm>
+#include "standins/device/Modal.h"
 
 namespace brisvale::standins {
 namespace {
@@ -17,15 +15,9 @@ constexpr Rect SAFE_AREA{176, 128, 1920, 1280};
 
 LayoutClip& LayoutOverlay::open(std::string_view symbol, std::function<void()> closed) {
     close();
-    const double width = _display.classic().stageWidth();
-    const double height = _display.classic().stageHeight();
     _content = _display.layouts().create(symbol);
-    _content->setPivot(SAFE_AREA.center().x, SAFE_AREA.center().y);
-    _content->setPosition(width / 2, height / 2);
-    _content->setScale(std::min(width / SAFE_AREA.width, height / SAFE_AREA.height));
     _root = _display.classic().add<Node>();
-    _root->add<Quad>(width, height, 0x1E2230, 0.7);
-    _root->addChild(_content);
+    layOutModal(*_root, _content, _display.classic(), {.area = SAFE_AREA, .shadeAlpha = 0.7});
 
     const auto dismiss = [this, closed = std::move(closed)] {
         close();

@@ -4,7 +4,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/InputField.h"
 #include "platform/display/Layouts.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/VectorSymbol.h"
 
@@ -18,8 +17,6 @@ constexpr Rect TITLE{70, 22, 860, 96};
 constexpr Rect LOCAL_MARK{40, 130, 920, 46};
 constexpr Rect CANCEL_BUTTON{70, 528, 410, 112};
 constexpr Rect CONFIRM_BUTTON{520, 528, 410, 112};
-/// The most that the card takes of the screen's width or height.
-constexpr double SCREEN_SHARE = 0.8;
 
 constexpr Color RED = 0xA32018;
 constexpr Color GREEN = 0x3FA34D;
@@ -55,15 +52,8 @@ public:
 
 } // namespace
 
-LocalDialog::LocalDialog(Display& display, const Labels& labels) : _display(display) {
-    const double screenWidth = display.classic().stageWidth();
-    const double screenHeight = display.classic().stageHeight();
-    add<Quad>(screenWidth, screenHeight, INK, 0.65);
-
-    _card = add<Node>();
-    _card->setScale(SCREEN_SHARE * std::min(screenWidth / CARD.width, screenHeight / CARD.height));
-    _card->setPivot(CARD.center().x, CARD.center().y);
-    _card->setPosition(screenWidth / 2, screenHeight / 2);
+LocalDialog::LocalDialog(Display& display, const Labels& labels) : _display(display), _card(std::make_shared<Node>()) {
+    layOutModal(*this, _card, display.classic(), {.area = CARD, .screenShare = 0.8, .shadeAlpha = 0.65});
     addPicture(*_card, CARD, CARD_SHAPES);
     addText(TITLE, labels.title, displayFace(60));
     addText(LOCAL_MARK, {"LOCAL STAND-IN  \u2022  this is not the real network", "TEXT_SOCIAL_LOCAL"},

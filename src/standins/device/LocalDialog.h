@@ -2,6 +2,7 @@
 
 #include "platform/display/Node.h"
 #include "platform/display/TextFormat.h"
+#include "standins/device/Modal.h"
 
 namespace brisvale {
 class Display;
@@ -16,7 +17,6 @@ namespace brisvale::standins {
 /// and removes it.
 class LocalDialog final : public Node {
 public:
-    static constexpr Color INK = 0x1E2230;
     static constexpr Color FADED_INK = 0x6B6F7B;
     /// The room for content, in the card's units.
     static constexpr Rect BODY{70, 200, 860, 300};

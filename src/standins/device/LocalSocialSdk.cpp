@@ -27,8 +27,8 @@ constexpr Rect stripe(double top, double height, double margin = 0) {
 void showPost(LocalDialog& dialog, const SharedPost& post) {
     constexpr double MARGIN = 32;
     dialog.addWell(stripe(8, 292));
-    dialog.addText(stripe(22, 100, MARGIN), {post.title}, {.size = 38, .color = LocalDialog::INK, .bold = true});
-    dialog.addText(stripe(124, 112, MARGIN), {post.description}, {.size = 36, .color = LocalDialog::INK});
+    dialog.addText(stripe(22, 100, MARGIN), {post.title}, {.size = 38, .color = INK, .bold = true});
+    dialog.addText(stripe(124, 112, MARGIN), {post.description}, {.size = 36, .color = INK});
     dialog.addText(stripe(240, 44, MARGIN), {post.caption + "  \u2022  " + post.link},
                    {.size = 28, .color = LocalDialog::FADED_INK, .wrap = false});
 }
@@ -62,7 +62,7 @@ void LocalSocialSdk::openSession(const std::vector<std::string>& /*readPermissio
         LocalDialog::Labels{
             {"Social login", "TEXT_SOCIAL_LOGIN"}, {"Log in", "TEXT_SOCIAL_LOG_IN"}, "socialLogin", "socialCancel"});
     dialog->addText(stripe(10, 70), {"Who would you like to be?", "TEXT_SOCIAL_NAME"},
-                    {.size = 46, .color = LocalDialog::INK, .bold = true});
+                    {.size = 46, .color = INK, .bold = true});
     const auto input = dialog->addInput(stripe(90, 108), "socialName");
     input->setMaxChars(LONGEST_NAME);
     input->setText(_session.get("name").asText());

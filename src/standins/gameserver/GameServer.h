@@ -11,6 +11,7 @@ class Scheduler;
 
 namespace brisvale::standins {
 
+/// The zone that the stand-in serves, and its limits.
 struct GameServerOptions {
     std::string zone = "Brisvale";
     int lobbies = 8;

@@ -4,11 +4,13 @@
 
 namespace brisvale::multiplayer {
 
+/// The account with which a challenge is answered.
 struct DigestCredentials {
     std::string userName;
     std::string password;
 };
 
+/// A request as it is sent, first bare and then with its authorization.
 struct DigestRequest {
     std::string url;
     std::string method = "GET";

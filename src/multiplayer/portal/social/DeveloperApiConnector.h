@@ -22,6 +22,7 @@ private:
     HTTPDigest _request;
 };
 
+/// The connector of the container "mj".
 class MiniJuegosConnector final : public DeveloperApiConnector {
 public:
     using DeveloperApiConnector::DeveloperApiConnector;
@@ -29,6 +30,7 @@ public:
     std::string name() const override { return "MiniJuegos"; }
 };
 
+/// The connector of the container "aol".
 class AOLConnector final : public DeveloperApiConnector {
 public:
     using DeveloperApiConnector::DeveloperApiConnector;

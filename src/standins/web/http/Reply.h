@@ -4,6 +4,7 @@
 
 namespace brisvale::standins {
 
+/// What a stand-in answers to an HTTP request.
 struct Reply {
     static constexpr const char* TEXT = "text/plain; charset=utf-8";
     static constexpr const char* HTML = "text/html; charset=utf-8";

@@ -42,7 +42,7 @@ void requireFit(const PartnerAccount& account) {
     requireName("login", account.login);
     requireName("nickname", account.nickname);
     if (!account.facebookId.empty()) {
-        requireName("Facebook id", account.facebookId);
+        requireName("social id", account.facebookId);
     }
     if (!isPlainText(account.password)) {
         throw Refusal(Refusal::BAD_REQUEST, "The password must be plain text, and not empty.");
@@ -67,7 +67,7 @@ void PartnerAccounts::add(const PartnerAccount& account) {
                        {account.login, account.nickname, facebookId, Value::Bytes{salt}, Value::Bytes{hash}});
     if (added.empty()) {
         throw Refusal(Refusal::CONFLICT, facebookId.isNull() ? "That login or nickname is taken."
-                                                             : "That login, nickname or Facebook id is taken.");
+                                                             : "That login, nickname or social id is taken.");
     }
 }
 

@@ -7,11 +7,12 @@
 
 namespace brisvale::standins {
 
+/// An account as it is registered.
 struct PartnerAccount {
     std::string login;
     std::string password;
     std::string nickname;
-    /// The Facebook user who logs in as this account; may be empty.
+    /// The social user who logs in as this account; may be empty.
     std::string facebookId;
 };
 

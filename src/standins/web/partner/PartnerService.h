@@ -16,7 +16,7 @@ namespace brisvale::standins {
 class PartnerAccounts;
 
 /// The stand-in for the partner's account service. A signed auth request earns an access token, and that signs one
-/// login feed request, which names the account that a passphrase or a Facebook id opens. It shares the "partner"
+/// login feed request, which names the account that a passphrase or a social id opens. It shares the "partner"
 /// settings with the game, and no code. Safe to call from any thread.
 class PartnerService final {
 public:
