@@ -80,10 +80,14 @@ TEST_F(Friends, FollowOneBuddyOnceUntilTheyAreCleared) {
 }
 
 TEST_F(Friends, WhoUseTheGameBecomeBuddiesOnce) {
-    Value installed = record("Bea");
-    installed.set("installed", true);
+    const auto withFlag = [](const std::string& id, const Value& flag) {
+        Value friendRecord = record(id);
+        friendRecord.set("installed", flag);
+        return friendRecord;
+    };
     buddies.setBuddyList({});
-    controller.setData({installed, record("Abe"), record("Cy", "spielaffe"), record("Dan", "other")});
+    controller.setData({withFlag("Bea", true), record("Abe"), withFlag("Al", "false"), withFlag("Ed", 1),
+                        record("Cy", "spielaffe"), record("Dan", "other")});
     arena.settle();
     controller.setData({record("Eve", "spielaffe")});
     arena.settle();

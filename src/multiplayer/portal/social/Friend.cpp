@@ -16,7 +16,8 @@ Friend::Friend(const Value& record, const ConfigManager& config, const std::stri
     if (_socialOrigin == "fb") {
         _link = record["link"].isText() ? std::optional(record["link"].asText()) : std::nullopt;
         _picture = pictureHost + "/" + urlEncode(_id) + "/picture?type=square";
-        _isAppUser = record["installed"].asBool();
+        // A page that writes the flag as a text or a number has not said that the friend plays.
+        _isAppUser = record["installed"].isBool() && record["installed"].asBool();
     } else if (_socialOrigin == "spielaffe") {
         _picture = record["picture"].asText();
         _isAppUser = true;
