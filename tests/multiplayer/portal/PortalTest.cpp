@@ -23,6 +23,7 @@ protected:
         _listeners += source.on(type, [&counter] { ++counter; });
     }
 
+    /// Plays a match to the winner's goal, after which both leave it through the post-roll.
     void playToTheEnd(PortalHost& winner, PortalHost& loser) {
         winner.game->takeCalls();
         loser.game->takeCalls();
@@ -35,6 +36,17 @@ protected:
         arena.settle();
         EXPECT_THAT(winner.game->takeCalls(), ElementsAre(StartsWith("gameStarted"), StartsWith("gameEnded WIN")));
         EXPECT_THAT(loser.game->takeCalls(), ElementsAre(StartsWith("gameStarted"), StartsWith("gameEnded LOOSE")));
+
+        int cardUpdates = 0;
+        Handles listeners;
+        for (PortalHost* host : {&winner, &loser}) {
+            listeners += host->root().on(Main::UPDATE_OWN_PLAYER_CARD, [&cardUpdates] { ++cardUpdates; });
+            host->api->leaveGame();
+            arena.settle();
+            EXPECT_THAT(host->game->takeCalls(), Contains("unmute"));
+            EXPECT_EQ(host->api->gameManager().state(), GameManager::IDLE);
+        }
+        EXPECT_EQ(cardUpdates, 2);
     }
 
     PortalHost ann{arena};
@@ -61,16 +73,6 @@ TEST_F(Portal, TwoHostsLogInFindTheirFriendsPlayAndRunThePostRoll) {
 
     playToTheEnd(bob, ann);
     EXPECT_EQ(annsFriend->gameswon(), 1);
-
-    int cardUpdates = 0;
-    for (PortalHost* host : {&ann, &bob}) {
-        count(host->root(), Main::UPDATE_OWN_PLAYER_CARD, cardUpdates);
-        host->api->leaveGame();
-        arena.settle();
-        EXPECT_THAT(host->game->takeCalls(), Contains("unmute"));
-        EXPECT_EQ(host->api->gameManager().state(), GameManager::IDLE);
-    }
-    EXPECT_EQ(cardUpdates, 2);
 
     bob.api->logout(false);
     arena.settle();
