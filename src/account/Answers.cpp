@@ -95,7 +95,9 @@ std::optional<std::string> readAcceptedNickname(std::string_view text) {
     if (!document || toNumber(textIn(document->root(), "status")) != 0 || textIn(document->root(), "message") != "Ok") {
         return std::nullopt;
     }
-    return textIn(document->root(), "nickname");
+    // A yes without a name would log in a nameless player, and keep the same nobody in the cached login for good.
+    std::string nickname = textIn(document->root(), "nickname");
+    return nickname.empty() ? std::nullopt : std::optional(std::move(nickname));
 }
 
 } // namespace brisvale

@@ -41,7 +41,7 @@ std::optional<PlayerInfo> readLoginAnswer(std::string_view text);
 std::optional<LinkAnswer> readLinkAnswer(std::string_view text);
 
 std::optional<std::string> readAccessToken(std::string_view text);
-/// The account's nickname, and none for anything but the exact form of success.
+/// The account's nickname, and none for anything but the exact form of success with a nickname.
 std::optional<std::string> readAcceptedNickname(std::string_view text);
 
 } // namespace brisvale

@@ -34,7 +34,8 @@ TEST(Answers, OnlyStatusZeroWithOkIsThePartnersYes) {
     EXPECT_EQ(readAcceptedNickname("<x><message>Ok</message><nickname>Mira</nickname></x>"), "Mira");
     for (const char* refusal :
          {"<x><status>0</status><message>OK</message></x>", "<x><status>1</status><message>Ok</message></x>",
-          "<x><status>no</status><message>Ok</message></x>", "<x><message>Ok</message>"}) {
+          "<x><status>no</status><message>Ok</message></x>", "<x><message>Ok</message>",
+          "<x><status>0</status><message>Ok</message><nickname> </nickname></x>"}) {
         EXPECT_FALSE(readAcceptedNickname(refusal)) << refusal;
     }
 }

@@ -143,11 +143,12 @@ TEST_F(Login, TheConfigurationNamesTheServiceUnlessASettingDoes) {
 }
 
 TEST_F(Login, OnlyASignedCookieOfTheHostingPageLogsIn) {
-    // printf '77twelve~charsMira' | openssl dgst -md5
+    // printf '77twelve~charsMira' | openssl dgst -md5, and printf 'twelve~chars' | openssl dgst -md5
     const std::string digest = "87fb1130cc978e3bfb24314286b930b5";
     const std::vector<std::pair<Value, bool>> cookies{{"userid=77&nickname=Eve&md5=" + digest, false},
                                                       {"", false},
                                                       {42, false},
+                                                      {"userid=&nickname=&md5=955c00678f01effc31307c4ad9700c41", false},
                                                       {"x&md5=" + digest + "&nickname=Mira=more&userid=77", true}};
     for (const auto& [cookie, accepted] : cookies) {
         ScriptedPage page;

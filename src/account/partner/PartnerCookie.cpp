@@ -14,7 +14,9 @@ std::optional<std::string> nicknameInCookie(std::string_view cookie, const std::
             fields[pieces[0]] = pieces[1];
         }
     }
-    if (digestHex(Digest::Md5, fields["userid"] + separator + fields["nickname"]) != fields["md5"]) {
+    // A signed cookie without a nickname names nobody, whom a login would keep in the cached login.
+    if (fields["nickname"].empty() ||
+        digestHex(Digest::Md5, fields["userid"] + separator + fields["nickname"]) != fields["md5"]) {
         return std::nullopt;
     }
     return fields["nickname"];
