@@ -43,6 +43,7 @@ TEST_F(Login, ADeviceLoginSurvivesARestartAndALogout) {
         EXPECT_TRUE(game->logedIn());
         EXPECT_EQ(game->playerInfo().dbId, first.dbId);
         EXPECT_EQ(game.push.tags().at("clubid"), "4");
+        EXPECT_THAT(game.takeRequests(), Contains(HasSubstr("&displayname=FifteenLet...&")));
 
         game.takeEvents();
         game->logout();
@@ -70,6 +71,9 @@ TEST_F(Login, AFirstLoginWithoutTheServiceGoesOnOffline) {
     EXPECT_EQ(game->playerInfo().id(), "Mira");
     EXPECT_EQ(game->playerInfo().dbId, -1);
     EXPECT_THAT(game.push.tags(), IsEmpty());
+    game.takeRequests();
+    game->addScore(700, 500);
+    EXPECT_THAT(game.takeRequests(), IsEmpty()) << "no table, so no club to credit";
 
     game->loginbyDeviceId("Mira");
     game->logout();
