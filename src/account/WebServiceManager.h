@@ -42,7 +42,7 @@ public:
 
     // For the application to connect
 
-    /// The sorted club list has arrived, for the club selection.
+    /// The sorted club list has arrived, or another one has replaced it, for the club selection.
     Signal<const std::vector<ClubNameEntry>&> clubListLoaded;
     /// The player scored for their club in the last season: the achievement "winSeason".
     Signal<> seasonCompleted;

@@ -62,7 +62,8 @@ TEST_F(Ranking, TwoListRequestsInFlightListEachClubOnce) {
     other->scheduler.tick();
     manager.reloadTables();
     other->settle();
-    EXPECT_THAT(sizes, ElementsAre(18U, 18U));
+    EXPECT_EQ(manager.clubNameList().size(), 18U);
+    EXPECT_THAT(sizes, ElementsAre(18U)) << "the club selection would make its rows again";
 }
 
 TEST_F(Ranking, AResultMovesTheClubUpAtOnceAndAtTheService) {

@@ -18,6 +18,12 @@ std::string creditKey(std::int32_t clubId, const std::string& seasonName) {
     return fmt::format("club_{}_{}", clubId, seasonName);
 }
 
+bool sameClubs(const std::vector<ClubNameEntry>& a, const std::vector<ClubNameEntry>& b) {
+    return std::ranges::equal(a, b, [](const ClubNameEntry& one, const ClubNameEntry& other) {
+        return one.id() == other.id() && one.rawName() == other.rawName();
+    });
+}
+
 } // namespace
 
 const ClubNameEntry* ClubRankings::find(std::int32_t clubId) const {
@@ -89,7 +95,9 @@ void ClubRankings::request(const std::string& path, std::function<void(const std
 }
 
 void ClubRankings::onList(const std::string& text) {
-    if (auto clubs = readClubList(text)) {
+    auto clubs = readClubList(text);
+    // Two requests in flight bring the same list twice, and the club selection would make its rows once more.
+    if (clubs && !sameClubs(*clubs, _list)) {
         _list = std::move(*clubs);
         listLoaded.emit(_list);
     }

@@ -13,6 +13,7 @@ class ClubRankings final {
 public:
     explicit ClubRankings(AccountContext& context) : _context(context) {}
 
+    /// A club list unlike the one held has arrived, and replaced it.
     Signal<const std::vector<ClubNameEntry>&> listLoaded;
     Signal<> seasonCompleted;
 
