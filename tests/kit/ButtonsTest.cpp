@@ -61,9 +61,15 @@ TEST_F(LayoutButton, WithTouchAnyReleaseClicksAndItDoesNotStayPressed) {
 }
 
 TEST_F(LayoutButton, InactiveOrSelectedItIsDeafUnlessToldOtherwise) {
+    int pressesHeard = 0;
+    const Handle listening = display.classic().on(Node::POINTER, [&](const PointerEvent& event) {
+        pressesHeard += event.type == PointerEvent::Type::Press ? 1 : 0;
+    });
     _button->setActive(false);
+    _button->setStopMouseDownPropagation(true);
     tap(INSIDE);
     EXPECT_EQ(_button->currentLabel(), "inactive");
+    EXPECT_EQ(pressesHeard, 0) << "an inactive button still keeps its presses to itself";
     _button->setActive(true);
     _button->setSelected(true);
     tap(INSIDE);

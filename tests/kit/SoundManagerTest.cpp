@@ -64,6 +64,7 @@ TEST_F(Sounds, TheSwitchesAreSavedAndMusicWaitsForItsOwn) {
     restarted.playSound(EFFECT);
     restarted.startLoopSound(LOOP);
     EXPECT_EQ(audio.timesPlayed(MUSIC) + audio.timesPlayed(EFFECT) + audio.timesPlayed(LOOP), 0);
+    EXPECT_FALSE(restarted.soundCache().contains(EFFECT)) << "an effect that is not played is not made";
 
     restarted.setMusicOn(true);
     EXPECT_TRUE(audio.looping(MUSIC));
