@@ -215,6 +215,29 @@ TEST_F(RunnerTest, AHoleIsTheEndWhateverLiesBelow) {
     expectRunEndsBy(RunnerAnimation::DIE_BY_FALL);
 }
 
+// A pit has no element to answer for it: he sinks a body's height below the floor, and that is the end.
+TEST_F(RunnerTest, APitBetweenFloorsIsTheEndOnceHeHasSunkHisOwnHeight) {
+    const auto& floors = map().pieces().floors();
+    for (std::size_t index = 1; index < floors.size(); ++index) {
+        floors[index]->moveBy(1500);
+    }
+    const int& landings = count(Runner::PLAYER_LAND);
+    double deepest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!runner().died()) {
+                deepest = std::max(deepest, box().y);
+            }
+            return runner().died();
+        },
+        6000));
+    EXPECT_LT(deepest, GameConfig::FLOORLEVEL + box().height);
+    EXPECT_GT(deepest, GameConfig::FLOORLEVEL);
+    EXPECT_EQ(landings, 0);
+    EXPECT_EQ(box().y, 1180);
+    expectRunEndsBy(RunnerAnimation::DIE_BY_FALL);
+}
+
 TEST_F(RunnerTest, TheCrowdCatchesAtALeadOf801OnTheFloorAnd1201Above) {
     Meute crowd(services.assets);
     const auto catches = [&](int lead, int height) {
