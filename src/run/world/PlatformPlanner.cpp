@@ -135,11 +135,19 @@ void PlatformPlanner::addExtras(PlatformLayout& layout, TilePartToAdd& last) {
         addGlider(layout, last, _world.queues.elements);
     } else if (inChain()) {
         addChainCanon(layout);
-    } else if (last.y != LOW && (_world.draw() < 10 || (layout.hasTrampolin && _world.draw() < 40))) {
+    } else if (last.y != LOW && drawGlider(layout.hasTrampolin)) {
         addGlider(layout, last, _world.queues.floors);
     } else if (last.y != HIGH && last.size > 1 && _world.draw() < 10) {
         addSingleCanon(layout, last);
     }
+}
+
+// One in ten, and after a trampoline a second chance.
+bool PlatformPlanner::drawGlider(bool afterTrampolin) {
+    if (_world.draw() < 10) {
+        return true;
+    }
+    return afterTrampolin && _world.draw() < 40;
 }
 
 const TilePartToAdd& PlatformPlanner::addCanon(TilePartToAdd& platform) {
@@ -166,7 +174,8 @@ void PlatformPlanner::addChainCanon(PlatformLayout& layout) {
 
 void PlatformPlanner::addSingleCanon(PlatformLayout& layout, TilePartToAdd& platform) {
     const TilePartToAdd& canon = addCanon(platform);
-    if (_world.draw() >= 50 && addCanonCoinChain(_world, canon)) {
+    const bool withCoins = _world.draw() >= 50;
+    if (withCoins && addCanonCoinChain(_world, canon)) {
         layout.end = _world.lastElement().x;
     } else {
         addFollowUp(layout, platform.right() + 1600, platform.y, _world.queues.floors);

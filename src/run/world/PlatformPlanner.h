@@ -46,6 +46,7 @@ private:
     /// Returns the platform that reaches furthest.
     TilePartToAdd& queuePlatforms(PlatformLayout& layout);
     void addExtras(PlatformLayout& layout, TilePartToAdd& last);
+    bool drawGlider(bool afterTrampolin);
 
     const TilePartToAdd& addCanon(TilePartToAdd& platform);
     void addChainCanon(PlatformLayout& layout);

@@ -10,8 +10,8 @@ namespace brisvale {
 
 /// A world in the making: what the parts of the generator read and write together.
 ///
-/// The order of the draws is part of the game, since the same draws must always give the same world. So no expression
-/// holds two of them, unless `&&` or `||` fixes their order.
+/// The order of the draws is part of the game, since the same draws must always give the same world. So each is taken
+/// in a statement of its own, where no other draw can come before it.
 struct WorldDraft {
     WorldMetrics metrics;
     /// The next number from 0 to 99.
