@@ -66,7 +66,7 @@ TEST_F(Connection, FailuresReachTheHostWithoutOfflinePlay) {
     ann.record(ann.connector, ConnectionEvent::CONNECTION_FAILED, ConnectionEvent::CONNECTION_LOST);
     platform.files.substitute(
         "sfs-config.xml",
-        fmt::format("<c><host>localhost</host><port>{}</port><zone>Other</zone></c>", arena.server.port()));
+        fmt::format("<c><host>127.0.0.1</host><port>{}</port><zone>Other</zone></c>", arena.server.port()));
     ann.logIn("Ann");
     EXPECT_EQ(ann.takeEvents(), (Calls{"connectionFailed", "connectionLost"}));
     EXPECT_TRUE(ann.traced("Login failed: there is no such zone"));
