@@ -3,6 +3,7 @@
 #include "run/elements/Canon.h"
 #include "run/elements/Collectibles.h"
 #include "run/elements/Glider.h"
+#include "run/world/InteractionElementPool.h"
 
 namespace brisvale::test {
 namespace {
@@ -98,6 +99,40 @@ TEST_F(ElementsTest, CoinsCirculateWhileBlocksComeBackNewestFirst) {
     EXPECT_EQ(pool.getObj(ElementKind::FLOOR), nullptr);
     EXPECT_THAT([&] { pool.getObj(ElementKind::FLYING_ENEMY, 9); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("Lvl1_FlyingEnemy_9")));
+}
+
+TEST_F(ElementsTest, IdleElementsStandStillAndAnEnemyWalksOnWhereItStopped) {
+    InteractionElementPool pool(services.config);
+    const auto clipOf = [](const InteractionElement& element) {
+        for (const NodePtr& child : element.mc()->children()) {
+            if (auto clip = std::dynamic_pointer_cast<TextureClip>(child)) {
+                return clip;
+            }
+        }
+        throw Error("a {} without a clip", kindName(element.type()));
+    };
+    auto enemy = pool.getObj(ElementKind::ENEMY, 1);
+    auto coin = pool.getObj(ElementKind::COIN);
+    coin->checkReaction({});
+    const auto walk = clipOf(*enemy);
+    const auto effect = clipOf(*coin);
+    frames(10);
+    const int stoppedAt = walk->currentFrame();
+    EXPECT_GT(stoppedAt, 0);
+
+    const InteractionElement* returned = enemy.get();
+    pool.returnObj(std::move(enemy));
+    pool.returnObj(std::move(coin));
+    EXPECT_FALSE(walk->playing());
+    EXPECT_FALSE(effect->playing());
+    frames(10);
+    EXPECT_EQ(walk->currentFrame(), stoppedAt);
+
+    enemy = pool.getObj(ElementKind::ENEMY, 1);
+    ASSERT_EQ(enemy.get(), returned);
+    EXPECT_TRUE(enemy->whole());
+    frames(10);
+    EXPECT_NE(walk->currentFrame(), stoppedAt);
 }
 
 } // namespace

@@ -25,9 +25,18 @@ int InteractionElement::bottomY() const {
 void InteractionElement::reset() {
     if (_clip) {
         dropClip();
+    } else {
+        resumeMainClip();
     }
     mc()->setVisible(true);
     _beingDestroyed = false;
+}
+
+void InteractionElement::rest() {
+    if (_clip) {
+        _clip->pause();
+    }
+    pauseMainClip();
 }
 
 InteractionElement::Fit InteractionElement::fitOf(const std::string& textureName) {

@@ -42,6 +42,9 @@ public:
     /// Neither being destroyed nor gone.
     bool whole() const { return !_beingDestroyed && !destroyed(); }
     virtual void reset();
+    /// Stops its clips while it lies idle, where they would go on costing every frame unseen. `reset` starts the main
+    /// clip again; a clip that was cut short is dropped there, as one that has ended is.
+    void rest();
 
 protected:
     /// What is added to the picture's left, top and bottom edge to give the part that counts.

@@ -48,6 +48,18 @@ void LevelElement::removeMainPicture() {
     }
 }
 
+void LevelElement::pauseMainClip() {
+    if (_mainClip) {
+        _mainClip->pause();
+    }
+}
+
+void LevelElement::resumeMainClip() {
+    if (_mainClip && !_mainClip->playing()) {
+        _mainClip->play();
+    }
+}
+
 void LevelElement::hideMainPicture() {
     if (_mainClip) {
         removeMainPicture();

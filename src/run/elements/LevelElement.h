@@ -52,6 +52,9 @@ protected:
     void removeMainPicture();
     /// The same, but a still goes on counting towards the element's size.
     void hideMainPicture();
+    /// Takes a clip that is the main picture off the animation clock, or puts it back on to go on from the frame shown.
+    void pauseMainClip();
+    void resumeMainClip();
 
 private:
     std::string _textureName;

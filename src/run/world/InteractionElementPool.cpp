@@ -67,7 +67,11 @@ std::pair<ElementKind, int> keyOf(ElementKind kind, int variant) {
 InteractionElementPool::InteractionElementPool(const GameConfig& config) : _cleanIndex(COINS_AT_START - 1) {
     const auto fill = [this](ElementKind kind, int variants, int each) {
         for (int variant = 1; variant <= variants; ++variant) {
-            _pool.fill(keyOf(kind, variant), each, [&] { return makeElement(kind, variant); });
+            _pool.fill(keyOf(kind, variant), each, [&] {
+                ElementPtr element = makeElement(kind, variant);
+                element->rest();
+                return element;
+            });
         }
     };
     fill(BLOCK, config.BLOCK_COUNT, 2);
@@ -91,6 +95,7 @@ InteractionElementPool::ElementPtr InteractionElementPool::getObj(ElementKind ki
 
 void InteractionElementPool::returnObj(ElementPtr element) {
     if (isKept(element->type())) {
+        element->rest();
         const auto key = keyOf(element->type(), element->number());
         _pool.giveBack(key, std::move(element));
     }

@@ -7,8 +7,8 @@ namespace brisvale {
 
 class GameConfig;
 
-/// A run's idle elements, by kind and variant. Each is made whole before it goes out again. Coins and boosts go out in
-/// the order in which they came back; trophies and holes are not kept.
+/// A run's idle elements, by kind and variant, with their clips stopped. Each is made whole before it goes out again.
+/// Coins and boosts go out in the order in which they came back; trophies and holes are not kept.
 class InteractionElementPool final {
 public:
     using ElementPtr = std::unique_ptr<InteractionElement>;
