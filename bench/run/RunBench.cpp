@@ -9,24 +9,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace brisvale::test {
 namespace {
 
 constexpr int FRAMES = 6000;
 
-/// Runs from that distance on. The runner gets there as a ghost, and whenever he dies a new seed takes over.
+/// Runs from that distance on. The runner gets there as a ghost, and whenever he dies, or has played his share of the
+/// frames, a new seed takes over.
 class Marathon final {
 public:
-    Marathon(int metres, int screenWidth) : run({.device = {.screenWidth = screenWidth}}), _metres(metres) {
+    Marathon(int metres, int screenWidth, int framesPerSeed = std::numeric_limits<int>::max())
+        : run({.device = {.screenWidth = screenWidth}}), _metres(metres), _framesPerSeed(framesPerSeed) {
         restart();
     }
 
     /// The player's part between two frames, which is not measured.
     void steer() {
-        if (run.runner().died() || run.runner().distanceCount() > _metres + 1000) {
+        if (run.runner().died() || run.runner().distanceCount() > _metres + 1000 || _seedFrames == _framesPerSeed) {
             restart();
         }
+        ++_seedFrames;
         if (const std::optional<Gesture> gesture = _pilot.play(look(run.field()), 1.0 / 60)) {
             run.perform(*gesture);
         }
@@ -42,9 +46,12 @@ private:
         run.runUntil([this] { return run.runner().distanceCount() >= _metres; }, 1e7);
         run.runner().setSpectator(false);
         _pilot = {};
+        _seedFrames = 0;
     }
 
     int _metres;
+    int _framesPerSeed;
+    int _seedFrames = 0;
     std::uint64_t _seed = 0;
     Autopilot _pilot;
 };
@@ -87,8 +94,10 @@ private:
     Handles _listeners;
 };
 
+// Each seed plays a tenth of the frames at most, so that at either distance ten or more stretches of world are measured
+// and no one of them decides the figures.
 void frameLogic(benchmark::State& state) {
-    Marathon marathon(static_cast<int>(state.range(0)), 1280);
+    Marathon marathon(static_cast<int>(state.range(0)), 1280, FRAMES / 10);
     std::vector<double> microseconds;
     for ([[maybe_unused]] auto iteration : state) {
         marathon.steer();
