@@ -2,6 +2,7 @@
 
 #include "screens/MenuGame.h"
 #include "screens/tables/ClubSelectionItem.h"
+#include "screens/tables/ClubSelectionList.h"
 
 namespace brisvale::test {
 namespace {
@@ -51,6 +52,18 @@ TEST_F(MainScreenTest, TheClubSelectionTogglesAndKeepsItsRowsForTheNextScreen) {
     EXPECT_FALSE(visible("club10"));
     press("closeClubs");
     EXPECT_FALSE(visible("clubSelection"));
+}
+
+TEST_F(MainScreenTest, AClubListThatReplacesAnotherWhileRowsAreMadeGivesEachClubOneRow) {
+    ClubSelectionList selection;
+    selection.setClubs({{1, "Ash Vale"}, {2, "Birchley"}, {3, "Cedar Cross"}});
+    selection.setClubs({{1, "Ash Vale"}, {2, "Birchley"}, {4, "Dunmore"}, {3, "Cedar Cross"}});
+    pass(1000);
+    std::vector<std::string> rows;
+    for (const NodePtr& row : selection.list()->items()) {
+        rows.push_back(row->name());
+    }
+    EXPECT_THAT(rows, testing::ElementsAre("club1", "club2", "club4", "club3"));
 }
 
 TEST_F(MainScreenTest, TheSettingsSlideInAndASecondTapTurnsThemBack) {

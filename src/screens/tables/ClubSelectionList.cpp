@@ -4,6 +4,9 @@
 #include "platform/core/Scheduler.h"
 #include "screens/tables/ClubSelectListItem.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace brisvale {
 namespace {
 
@@ -18,7 +21,10 @@ void ClubSelectionList::setClubs(const std::vector<ClubNameEntry>& clubs) {
     if (clubs.empty()) {
         return;
     }
-    _clubsToAdd.assign(clubs.begin(), clubs.end());
+    // A list that replaces another while the rows are being made must not make the rows already shown again.
+    _clubsToAdd.clear();
+    std::ranges::copy_if(clubs, std::back_inserter(_clubsToAdd),
+                         [this](const ClubNameEntry& club) { return !_shownIds.contains(club.id()); });
     if (!std::exchange(_started, true)) {
         _fillTimer = Platform::inst().scheduler.every(FILL_TICK_MS, [this] { addNextRow(); });
         addNextRow();
@@ -33,6 +39,7 @@ void ClubSelectionList::addNextRow() {
     }
     const bool alternate = _list->items().size() % 2 == 1;
     _list->addItem(std::make_shared<ClubSelectListItem>(_clubsToAdd.front(), alternate));
+    _shownIds.insert(_clubsToAdd.front().id());
     _clubsToAdd.pop_front();
 }
 

@@ -3,7 +3,9 @@
 #include "account/ClubNameEntry.h"
 #include "kit/list/ListContainer.h"
 
+#include <cstdint>
 #include <deque>
+#include <set>
 
 namespace brisvale {
 
@@ -13,7 +15,8 @@ class ClubSelectionList final {
 public:
     ClubSelectionList();
 
-    /// The first call starts the filling. A later one only replaces the clubs that are still to come.
+    /// The first call starts the filling. A later one only replaces the clubs that are still to come, leaving out those
+    /// that have a row already.
     void setClubs(const std::vector<ClubNameEntry>& clubs);
     const std::shared_ptr<ListContainer>& list() const { return _list; }
 
@@ -22,6 +25,7 @@ private:
 
     std::shared_ptr<ListContainer> _list;
     std::deque<ClubNameEntry> _clubsToAdd;
+    std::set<std::int32_t> _shownIds;
     bool _started = false;
     Handle _fillTimer;
 };
