@@ -43,7 +43,8 @@ protected:
     Stage& classic = display.classic();
 };
 
-// The picture is left in the temporary folder, as brisvale-scene.png.
+// The picture is left beside the test, in the build tree, as brisvale-scene.png: a shared temporary folder may hold
+// another user's.
 TEST_F(Drawing, AWholeScene) {
     scene.setStageSize(640, 360);
     scene.add<Quad>(640, 360, 0x204080);
@@ -89,7 +90,7 @@ TEST_F(Drawing, AWholeScene) {
     field->setPosition(480, 500);
     display.setFocus(field.get());
 
-    screenshot(testing::TempDir() + "brisvale-scene.png");
+    screenshot("brisvale-scene.png");
     const Bitmap picture = draw();
     EXPECT_EQ(countOf(picture, {0, 0, 300, 170}, 0xFF0000), 40 * 80);
     EXPECT_EQ(countOf(picture, {160, 60, 40, 80}, 0xFF0000), 40 * 80);
