@@ -20,17 +20,25 @@ std::u32string_view within(std::u32string_view characters, std::size_t units) {
     return characters.substr(0, count);
 }
 
+std::string cut(const std::string& name) {
+    const std::u32string characters = decodeUtf8(name);
+    if (within(characters, LONGEST_WHOLE_NAME).size() == characters.size()) {
+        return name;
+    }
+    return encodeUtf8(within(characters, CUT_NAME)) + "...";
+}
+
 } // namespace
 
 PlayerInfo::PlayerInfo(std::string displayName, std::int32_t clubId)
     : club(clubId), _displayName(std::move(displayName)) {}
 
 std::string PlayerInfo::id() const {
-    const std::u32string characters = decodeUtf8(_displayName);
-    if (within(characters, LONGEST_WHOLE_NAME).size() == characters.size()) {
-        return _displayName;
-    }
-    return encodeUtf8(within(characters, CUT_NAME)) + "...";
+    return cut(_displayName);
+}
+
+bool PlayerInfo::isNamed(const std::string& name) const {
+    return !name.empty() && (name == _displayName || cut(name) == _displayName);
 }
 
 } // namespace brisvale

@@ -13,6 +13,9 @@ public:
 
     /// The display name; one of more than 12 UTF-16 units is cut to 10 and "...".
     std::string id() const;
+    /// Whether a name that the ranking service gives is this player's. A player restored from the cached login is
+    /// known only by the cut form, and then the name is cut alike before it is compared.
+    bool isNamed(const std::string& name) const;
 
     /// 0 for none.
     std::int32_t club = 0;

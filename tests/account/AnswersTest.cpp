@@ -46,5 +46,25 @@ TEST(PlayerInfo, CutsLongNamesByUtf16UnitsAndNeverInsideACharacter) {
     EXPECT_EQ(PlayerInfo("abcdefghi🦜jk", 0).id(), "abcdefghi...");
 }
 
+TEST(PlayerInfo, KnowsItsRowsByTheWholeNameOrElseByTheCutForm) {
+    struct Case {
+        const char* player;
+        const char* row;
+        bool own;
+    };
+    for (const auto& [player, row, own] : std::initializer_list<Case>{
+             {"Konstantinopolis2026", "Konstantinopolis2026", true},
+             {"Konstantinopolis2026", "Konstantinopolis2027", false},
+             // As the cached login keeps a long name, and an offline start restores it.
+             {"Konstantin...", "Konstantinopolis2026", true},
+             {"Konstantin...", "Konstantin", false},
+             {"Ada", "Ada", true},
+             {"Ada", "ada", false},
+             {"", "", false},
+         }) {
+        EXPECT_EQ(PlayerInfo(player, 0).isNamed(row), own) << player << " at " << row;
+    }
+}
+
 } // namespace
 } // namespace brisvale::test

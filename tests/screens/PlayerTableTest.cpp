@@ -128,6 +128,54 @@ TEST_F(PlayerTableTest, AFailedPageShowsTheErrorViewWhoseButtonReloads) {
     EXPECT_FALSE(visible("connectPlayers"));
 }
 
+/// The box and the stores show a long name cut short, while the ranking gives it whole.
+class LongNameTest : public PlayerTableTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        service.playerName = GetParam();
+        PlayerTableTest::SetUp();
+    }
+
+    static std::vector<int> markedRanks() {
+        std::vector<int> found;
+        for (const NodePtr& item : list().items()) {
+            if (item->childByName("marker") != nullptr) {
+                found.push_back(std::dynamic_pointer_cast<PlayerListItem>(item)->rank());
+            }
+        }
+        return found;
+    }
+
+    static int markedRank() {
+        const auto row = std::dynamic_pointer_cast<PlayerListItem>(list().markedItem());
+        return row ? row->rank() : 0;
+    }
+};
+
+TEST_P(LongNameTest, ThePlayerIsFoundInTheTableAndByTheJump) {
+    EXPECT_EQ(markedRanks(), std::vector{47});
+    EXPECT_EQ(markedRank(), 47);
+    const double centred = list().scrollPosition();
+
+    const Point from = display.scene().toScreen(list().localToGlobal({400, 300}));
+    swipe(from, {from.x, from.y - 400});
+    pass(2000);
+    ASSERT_NE(list().scrollPosition(), centred);
+    const std::size_t before = service.requestsTo("/").size();
+    press("myPlace");
+    EXPECT_EQ(service.requestsTo("/").size(), before) << "the row is on the list already";
+    EXPECT_NEAR(list().scrollPosition(), centred, 0.5);
+
+    press("lastPlace");
+    press("myPlace");
+    EXPECT_EQ(ranks(), range(35, 59));
+    EXPECT_EQ(markedRank(), 47);
+    EXPECT_NEAR(list().scrollPosition(), centred, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerTableTest, LongNameTest,
+                         testing::Values("Bartholomew13", "Konstantinopolis2026", "Mia Winterbottom"));
+
 TEST(PlayerListItemTest, NamesAreCutToTheFirstWordAndAnInitial) {
     EXPECT_EQ(PlayerListItem::shortName("Marlene"), "Marlene");
     EXPECT_EQ(PlayerListItem::shortName("Ольга Ёлкина Ивановна"), "Ольга Ё.");

@@ -27,7 +27,7 @@ std::string PlayerListItem::shortName(const std::string& name) {
 }
 
 bool PlayerListItem::isOwn() const {
-    return !_playerName.empty() && _playerName == WebServiceManager::inst().playerInfo().id();
+    return WebServiceManager::inst().playerInfo().isNamed(_playerName);
 }
 
 } // namespace brisvale
