@@ -42,6 +42,7 @@ WebServiceManager::WebServiceManager(Platform& platform, LoginEventHub& hub, Soc
     _handles += _parts->clubs.seasonCompleted.connect([this] { seasonCompleted.emit(); });
     _handles += _parts->fame.failed.connect([this] { famePageFailed.emit(); });
     _handles += _parts->login.linkRefused.connect([this](std::int32_t errorCode) { linkRefused.emit(errorCode); });
+    _handles += _parts->login.linkFailed.connect([this] { linkFailed.emit(); });
     _handles += _parts->login.completed.connect([this] { _parts->clubs.checkSeason(); });
     _handles += _parts->social.postFinished.connect(
         [this](bool posted) { (posted ? _parts->postSuccess : _parts->postSFail).call(); });

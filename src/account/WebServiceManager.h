@@ -48,6 +48,8 @@ public:
     Signal<> seasonCompleted;
     /// An account link was refused with that error code, for the link error popup.
     Signal<std::int32_t> linkRefused;
+    /// An account link got no answer that could be read, and the player stays as they were.
+    Signal<> linkFailed;
 
     // Clubs
 

@@ -1,4 +1,5 @@
 #include "e2e/DrivenGame.h"
+#include "platform/core/Strings.h"
 #include "standins/web/WebStandIns.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPlatform.h"
@@ -6,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <latch>
+#include <mutex>
 
 namespace brisvale::test {
 namespace {
@@ -97,6 +100,119 @@ TEST(Login, LinkingAnAccountThatIsInUseIsRefusedInPlainSight) {
     game.press("closeError");
     EXPECT_TRUE(game.shows("Grace"));
     EXPECT_TRUE(game.offers("linkAccount"));
+}
+
+/// The ranking service and the partner's servers, which count the requests, can hold their answers back and can fail
+/// some.
+class HeldService final {
+public:
+    HeldService() { _sound.accounts().add({"ada", "analytical", "Countess"}); }
+    ~HeldService() { setHolding(false); }
+
+    /// A settings file that points a game here.
+    std::string settingsIn(const TemporaryFolder& home) const {
+        return home.write("settings.xml", fmt::format("<settings><ranking><url>{0}/{1}</url></ranking>"
+                                                      "<partner><server>{0}</server><site>{0}</site></partner>"
+                                                      "</settings>",
+                                                      _server.url(), standins::RankingService::SERVLET));
+    }
+
+    void setHolding(bool holding) {
+        const std::scoped_lock lock(_mutex);
+        _holding = holding;
+        _changed.notify_all();
+    }
+
+    /// With status 503, from now on.
+    void failRequestsTo(std::string part) {
+        const std::scoped_lock lock(_mutex);
+        _failing = std::move(part);
+    }
+
+    int requestsTo(std::string_view part) {
+        const std::scoped_lock lock(_mutex);
+        return static_cast<int>(
+            std::ranges::count_if(_paths, [part](const auto& path) { return contains(path, part); }));
+    }
+
+private:
+    standins::Reply answer(const standins::Request& request) {
+        std::unique_lock lock(_mutex);
+        _paths.push_back(request.path());
+        _changed.wait(lock, [this] { return !_holding; });
+        if (!_failing.empty() && contains(request.path(), _failing)) {
+            return {.status = 503};
+        }
+        return _sound.answer(request);
+    }
+
+    TestPlatform _platform;
+    standins::WebStandIns _sound{_platform.settings, _platform.clock, {}};
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _holding = false;
+    std::vector<std::string> _paths;
+    std::string _failing;
+    // Last, so that it stops before the rest goes.
+    standins::HttpServer _server{[this](const standins::Request& request) { return answer(request); }};
+};
+
+/// Taps "Go!" twice while the first sign-in is still on its way, as an impatient finger does.
+void pressGoTwice(DrivenGame& game, HeldService& service) {
+    game.press("LoginInput");
+    game.send("type ada");
+    game.press("PWInput");
+    game.send("type analytical");
+    game.waitFor("the form", [&] { return game.offers("btnLogin"); });
+    const std::vector<int> go = game.state()["buttons"]["btnLogin"];
+    service.setHolding(true);
+    for (int tap = 0; tap < 2; ++tap) {
+        game.send(fmt::format("tap {} {}", go[0], go[1]));
+        game.frames(30);
+    }
+    EXPECT_FALSE(game.offers("btnLogin"));
+    service.setHolding(false);
+}
+
+TEST(Login, GoIsTakenOnceWhileTheSignInIsUnderWay) {
+    HeldService service;
+    const TemporaryFolder home;
+    DrivenGame game(home, {"--settings", service.settingsIn(home)});
+    game.press("partnerLogin");
+    pressGoTwice(game, service);
+    game.waitUntilAt("main");
+    EXPECT_TRUE(game.shows("Countess"));
+    EXPECT_EQ(service.requestsTo("/AUTH/"), 1);
+    EXPECT_EQ(service.requestsTo("/login"), 1);
+
+    // Linking, under the busy spinner.
+    game.press("logout");
+    game.logIn("Grace");
+    game.press("linkAccount");
+    game.press("btnQuorvik");
+    pressGoTwice(game, service);
+    game.waitFor("the refusal", [&] { return game.offers("closeError"); });
+    EXPECT_EQ(service.requestsTo("/AUTH/"), 2);
+    EXPECT_EQ(service.requestsTo("/linkaccount"), 1);
+    game.press("closeError");
+    EXPECT_EQ(service.requestsTo("/login"), 2) << "a second sign-in would log in where it was to link";
+    EXPECT_TRUE(game.shows("Grace"));
+}
+
+TEST(Login, AFailedLinkLeavesTheFormReadyForAnotherTry) {
+    HeldService service;
+    const TemporaryFolder home;
+    DrivenGame game(home, {"--settings", service.settingsIn(home)});
+    game.logIn("Grace");
+    game.press("linkAccount");
+    game.press("btnQuorvik");
+    service.failRequestsTo("/linkaccount");
+    pressGoTwice(game, service);
+    game.waitFor("the form to take a press again", [&] { return game.offers("btnLogin"); });
+    EXPECT_EQ(service.requestsTo("/linkaccount"), 1);
+    game.press("btnLogin");
+    EXPECT_EQ(service.requestsTo("/linkaccount"), 2);
+    EXPECT_TRUE(game.shows("Grace"));
 }
 
 TEST(Login, TheRankingAddressMayEndInASlash) {

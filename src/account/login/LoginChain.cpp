@@ -185,6 +185,7 @@ void LoginChain::onLinkAnswer(const HttpResponse& response) {
     auto answer = response.ok() ? readLinkAnswer(response.body) : std::nullopt;
     if (!answer) {
         log::warning("The account was not linked: {}", response.ok() ? "the answer names no player" : response.error);
+        linkFailed.emit();
     } else if (answer->errorCode != 0) {
         linkRefused.emit(answer->errorCode);
     } else {

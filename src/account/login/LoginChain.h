@@ -19,6 +19,8 @@ public:
     /// After a login, online or offline, has been announced.
     Signal<> completed;
     Signal<std::int32_t> linkRefused;
+    /// An account link got no answer that could be read; nothing has changed.
+    Signal<> linkFailed;
 
     bool loggedIn() const { return _loggedIn; }
 

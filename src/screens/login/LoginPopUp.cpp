@@ -26,6 +26,7 @@ LoginPopUp::LoginPopUp()
     : LayoutClip("LoginPopUp"),
       _login(part<InputField>("LoginInput")),
       _password(part<InputField>("PWInput")),
+      _send(part<BtnBase>("btnLogin")),
       _blocker(menu::makeShade(0)) {
     _password->setPassword(true);
     setVisible(false);
@@ -34,14 +35,23 @@ LoginPopUp::LoginPopUp()
 void LoginPopUp::onAddedToStage() {
     LayoutClip::onAddedToStage();
     _listeners += stage()->on(WebServiceManager::REQUEST_LOGINWINDOW, [this] { open(); });
-    _listeners += stage()->on(WebServiceManager::LOGIN_SUCCESS, [this] { close(); });
+    _listeners += stage()->on(WebServiceManager::LOGIN_SUCCESS, [this] {
+        setSending(false);
+        close();
+    });
     _listeners += stage()->on(WebServiceManager::AUTH_FAILED, [this] {
+        setSending(false);
         showError(true);
         DialogManager::inst().dismissProgress();
     });
+    WebServiceManager& service = WebServiceManager::inst();
     // The popup that explains a refusal lies in the scene, where the form would hide it.
-    _listeners += WebServiceManager::inst().linkRefused.connect([this](std::int32_t /*code*/) { close(); });
-    _listeners += part("btnLogin")->on(BtnBase::CLICKED, [this] { send(); });
+    _listeners += service.linkRefused.connect([this](std::int32_t /*code*/) {
+        setSending(false);
+        close();
+    });
+    _listeners += service.linkFailed.connect([this] { setSending(false); });
+    _listeners += _send->on(BtnBase::CLICKED, [this] { send(); });
     _listeners += part("btnClose")->on(BtnBase::CLICKED, [this] { close(); });
     _listeners += part("btnRegister")->on(BtnBase::CLICKED, openRegistrationPage);
     for (InputField* field : {_login.get(), _password.get()}) {
@@ -52,6 +62,8 @@ void LoginPopUp::onAddedToStage() {
 void LoginPopUp::onRemovedFromStage() {
     LayoutClip::onRemovedFromStage();
     _listeners.cancel();
+    // No outcome can reach the form any more.
+    setSending(false);
     close();
 }
 
@@ -72,12 +84,18 @@ void LoginPopUp::send() {
     if (_login->text().empty() || _password->text().empty()) {
         return;
     }
+    setSending(true);
     WebServiceManager& service = WebServiceManager::inst();
     if (service.logedIn()) {
         service.linkAccountQuorvik(_login->text(), _password->text());
     } else {
         service.loginAndroid(_login->text(), _password->text());
     }
+}
+
+void LoginPopUp::setSending(bool sending) {
+    // Closing the form leaves the request under way, so only an outcome frees the button.
+    _send->setActive(!sending);
 }
 
 void LoginPopUp::showError(bool failed) {
