@@ -87,6 +87,12 @@ TEST_F(WebViewTest, OnlyThePrivacyPageCarriesTheTrackingRow) {
     EXPECT_TRUE(services.tracking.trackingEnabled());
 }
 
+TEST_F(WebViewTest, TheTrackingRowKeepsItsGermanWording) {
+    kit.texts.setLanguage("de");
+    press("privacy");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Anonymes Tracken von Nutzungsdaten:", "Ein", "Aus"}));
+}
+
 TEST_F(WebViewTest, NothingIsLeftOfAPageHoweverItGoes) {
     const int classicNodes = display.classic().numChildren();
     service.delayMs = 1000;
