@@ -290,6 +290,32 @@ TEST_F(Match, OnlyTheCurrentOpponentHasASay) {
     EXPECT_EQ(ann.game().state(), GameManager::PLAYING);
 }
 
+TEST_F(Match, AGuestCannotDeclareItselfTheWinnerButWinsWhenTheMasterWalksOut) {
+    start();
+    // Ann is the guest: Bob's logic decides. She claims the match to him and to the server.
+    ann.transport().gameStatusUpdate(bob.id(), TestLogic::say("Ann wins"));
+    ann.transport().gameEnded(bob.id(), ann.id());
+    ann.transport().informServerGameEnded(ann.id(), bob.id(), ann.id());
+    arena.settle();
+    EXPECT_EQ(bob.host.takeCalls(), Calls{});
+    EXPECT_EQ(bob.game().state(), GameManager::PLAYING);
+    EXPECT_EQ(ann.players().GetMe()->gamesWon(), 0);
+    EXPECT_EQ(bob.players().GetMe()->gamesLost(), 0);
+
+    say(bob, "goal");
+    EXPECT_EQ(ann.host.takeCalls(), Calls{"gameEnded LOOSE 0"});
+    EXPECT_EQ(bob.players().GetMe()->gamesWon(), 1);
+
+    ann.game().playAgain();
+    bob.game().playAgain();
+    arena.settle();
+    bob.game().leaveGame();
+    arena.settle();
+    EXPECT_EQ(ann.host.takeCalls(), (Calls{"gameStarted Bob", "opponentLeft", "gameEnded WIN 0"}));
+    EXPECT_EQ(ann.players().GetMe()->gamesWon(), 1);
+    EXPECT_EQ(bob.players().GetMe()->gamesLost(), 1);
+}
+
 TEST_F(Match, ALoginNameDoesNotPassForAUserId) {
     ann.players().addPlayer(std::make_shared<Player>("40", "12", false, false, false));
     EXPECT_EQ(ann.players().GetMatchMakePlayer("12"), nullptr);

@@ -197,6 +197,14 @@ void GameManager::gameStatusUpdate(const GameObject& status) {
     }
 }
 
+void GameManager::gameStatusReceived(const GameObject& status) {
+    if (withLogic()) {
+        trace("ignoring a status from the opponent: the logic here decides");
+    } else {
+        gameStatusUpdate(status);
+    }
+}
+
 void GameManager::gameStatusUpdate(const GameObject& status, const Players& recipients) {
     // Over a copy: the host's answer may reach the logic, whose list this usually is.
     for (const PlayerPtr& recipient : Players(recipients)) {
@@ -229,6 +237,14 @@ void GameManager::gameEnded(const std::string& winnerId, int reason) {
         result = GameResult::LOOSE;
     }
     finish(winnerId, result, reason);
+}
+
+void GameManager::gameEndedReceived(const std::string& winnerId) {
+    if (withLogic()) {
+        trace("ignoring an end from the opponent: the logic here decides");
+    } else {
+        gameEnded(winnerId);
+    }
 }
 
 void GameManager::oppDoesNotAnswer() {

@@ -108,6 +108,9 @@ public:
     void receiveChallenge(const std::string& userId);
     void playerLeft(const std::string& userId);
     void gameCommandReceived(const std::string& senderId, const GameObject& command);
+    /// The opponent's word on the match. The side that runs the logic decides it, and ignores these.
+    void gameStatusReceived(const GameObject& status);
+    void gameEndedReceived(const std::string& winnerId);
     void playAgainReceived();
     void surrenderReceived();
 

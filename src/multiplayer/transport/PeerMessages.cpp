@@ -72,9 +72,9 @@ void PeerMessages::onMatchMessage(Text type, Text senderId, const TypedObject& d
     } else if (type == "gameCommand") {
         game().gameCommandReceived(senderId, GameObject(content));
     } else if (type == "statusUpdate") {
-        game().gameStatusUpdate(GameObject(content));
+        game().gameStatusReceived(GameObject(content));
     } else if (type == "gameEnded") {
-        game().gameEnded(data.getText("winner"));
+        game().gameEndedReceived(data.getText("winner"));
     } else if (type == "playAgain") {
         game().playAgainReceived();
     } else if (type == "surrender") {

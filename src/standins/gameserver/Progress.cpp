@@ -1,5 +1,6 @@
 #include "standins/gameserver/Progress.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Scheduler.h"
 
@@ -72,23 +73,42 @@ void Progress::gameStarted(Peer& peer, Params params, std::string_view roomName)
         return;
     }
     ++_lastMatch;
+    // Its maker came first, and it stays first while it is there.
+    const MatchSeat seat{.number = _lastMatch, .room = room->name, .masterId = room->userIds.front()};
     for (const int id : std::set{params.getInt("player1"), params.getInt("player2")}) {
         // A bot's id may be anybody's, so only those in the room count.
         if (room->holds(id)) {
             Peer& player = *_zone.findPeer(id);
-            player.match = _lastMatch;
+            player.match = seat;
             addEnergy(player, -_zone.setting("energyPerGame"));
         }
     }
 }
 
+bool Progress::mayEnd(const Peer& peer) const {
+    const MatchSeat& seat = peer.match;
+    if (seat.number == 0) {
+        return false;
+    }
+    if (seat.masterId == peer.user.id) {
+        return true;
+    }
+    // The logic has gone with a master that left, and the one who stays declares the end.
+    const Peer* master = _zone.findPeer(seat.masterId);
+    return master == nullptr || _rooms.findJoined(*master, seat.room) == nullptr;
+}
+
 void Progress::gameEnded(Peer& peer, Params params) {
-    const int match = peer.match;
+    if (!mayEnd(peer)) {
+        log::debug("game server: user {} may not end the match", peer.user.id);
+        return;
+    }
+    const int match = peer.match.number;
     const int winner = params.getInt("winner");
     for (const int id : {params.getInt("player1"), params.getInt("player2")}) {
         Peer* player = _zone.findPeer(id);
-        if (match != 0 && player != nullptr && player->match == match) {
-            player->match = 0;
+        if (player != nullptr && player->match.number == match) {
+            player->match = {};
             player->account->matches.add(winner == id ? 0 : winner == -1 ? 2 : 1);
             _rooms.shareVariables(*player, variablesOf(*player->account));
         }

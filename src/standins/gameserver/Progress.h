@@ -18,6 +18,7 @@ public:
     void addEnergy(Peer& peer, int amount);
 
     void gameStarted(Peer& peer, Params params, std::string_view roomName);
+    /// Taken from the master of the match, or from whoever stays once the master has gone.
     void gameEnded(Peer& peer, Params params);
     void dailyBonusStatus(Peer& peer);
     /// Returns the soft currency that the claim is worth: 0 when it is too early.
@@ -25,6 +26,7 @@ public:
 
 private:
     std::size_t levelOf(const GameAccount& account) const;
+    bool mayEnd(const Peer& peer) const;
     std::int64_t timeToDailyBonus(const GameAccount& account) const;
     gameserver::TextArray activeFriends(const GameAccount& account);
 

@@ -13,6 +13,15 @@ class Scheduler;
 
 namespace brisvale::standins {
 
+/// The match that a user plays, as the server has started it.
+struct MatchSeat {
+    /// Counted from 1; 0 is none.
+    int number = 0;
+    std::string room;
+    /// The maker of the room. Its logic decides the match.
+    int masterId = 0;
+};
+
 /// One client's connection to the game server.
 struct Peer {
     Peer(gameserver::Socket socket, double now) : link(std::move(socket), gameserver::SERVER_LIMITS), lastHeard(now) {}
@@ -30,8 +39,7 @@ struct Peer {
     std::set<std::string> groups;
     bool followsBuddies = false;
     bool stateSent = false;
-    /// The number of the match that it is playing, or 0.
-    int match = 0;
+    MatchSeat match;
 };
 
 /// What the parts of the game server share: who is connected, the accounts, and the game's data.
