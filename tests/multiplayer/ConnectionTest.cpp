@@ -6,6 +6,7 @@
 #include "multiplayer/model/ServerManager.h"
 #include "multiplayer/portal/WebServer.h"
 #include "platform/core/Numbers.h"
+#include "platform/gameserver/Requests.h"
 #include "support/ScriptedPage.h"
 
 namespace brisvale::test {
@@ -235,6 +236,21 @@ TEST_F(Social, ChatGoesToTheLobbyTheGameRoomOrOnePlayer) {
     }
     EXPECT_EQ(history, (Calls{"Connecting to Server...", "Connected", "Joined Room: Lobby 1", "hello"}));
     EXPECT_EQ(cy.takeEvents(), Calls{"adminMessage"});
+}
+
+TEST_F(Social, AWhisperThatArrivesIsForTheOwnPlayerWhateverItsSenderWrote) {
+    BareClient rogue(arena, "Rogue");
+    rogue.send(gameserver::request::joinRoom("Lobby 1"));
+    rogue.send(gameserver::request::privateMessage(toInt(ann.id()), "Bob, meet me", {{"targetId", toInt(bob.id())}}));
+    ann.connector.chatManager().sendPrivateChatMessage("psst", bob.id());
+    arena.settle();
+
+    const auto& whispers = ann.connector.chatManager().privateMessages();
+    ASSERT_EQ(whispers.size(), 2U);
+    EXPECT_EQ(whispers[0]->sender()->userId(), std::to_string(rogue.id()));
+    EXPECT_EQ(whispers[0]->target()->userId(), ann.id());
+    EXPECT_EQ(whispers[1]->sender()->userId(), ann.id());
+    EXPECT_EQ(whispers[1]->target()->userId(), bob.id()) << "the own whisper comes back as it was sent";
 }
 
 TEST_F(Social, BuddiesFollowEachOthersLobbyPointsAndPresence) {

@@ -44,7 +44,11 @@ void Chat::onPublicMessage(const ChatMessage& message) {
 
 void Chat::onPrivateMessage(const ChatMessage& message) {
     const PlayerPtr sender = players().GetPlayerBySFSName(message.sender.name);
-    const PlayerPtr target = players().GetPlayerById(std::to_string(message.data.getInt("targetId")));
+    // Only what we sent ourselves comes back to us for somebody else: any other whisper is for us, whoever its sender
+    // claims it is for.
+    const PlayerPtr target = message.sender.me
+                                 ? players().GetPlayerById(std::to_string(message.data.getInt("targetId")))
+                                 : players().GetMe();
     if (sender && target) {
         connector().chatManager().addPrivateMessage(message.text, sender, target);
     } else {
