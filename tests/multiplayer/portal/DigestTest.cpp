@@ -59,9 +59,24 @@ TEST(DigestAuthorization, FollowsTheQualityOfProtectionOnOffer) {
 }
 
 TEST(DigestAuthorization, NamesThePathOnlyWhereTheRealmIsTheHost) {
-    EXPECT_THAT(answerTo("Digest realm=r, nonce=n"), HasSubstr(R"(uri="/a?b=c")"));
-    EXPECT_THAT(answerTo("Digest realm=r, nonce=n", {.url = "http://r:81/a"}), HasSubstr(R"(uri="/a")"));
-    EXPECT_THAT(answerTo("Digest realm=Staff only, nonce=n"), HasSubstr(R"(uri="http://r/a?b=c")"));
+    const struct {
+        std::string realm;
+        std::string url;
+        std::string uri;
+    } cases[] = {
+        {"r", "http://r/a?b=c", "/a?b=c"},
+        {"r", "http://r:81/a", "/a"},
+        {"r", "http://r", "/"},
+        {"r", "http://r:81?b=c", "/?b=c"},
+        {"Staff only", "http://r/a?b=c", "http://r/a?b=c"},
+        {"api", "http://api.example.com/x", "http://api.example.com/x"},
+        {"r", "http://r.example.com:81/x", "http://r.example.com:81/x"},
+        {"r", "https://s/?next=http://r/a", "https://s/?next=http://r/a"},
+    };
+    for (const auto& [realm, url, uri] : cases) {
+        EXPECT_THAT(answerTo("Digest realm=\"" + realm + "\", nonce=n", {.url = url}), HasSubstr("uri=\"" + uri + "\""))
+            << realm << " at " << url;
+    }
 }
 
 TEST(DigestChallenge, RefusesWhatIsNoChallengeOrCouldBreakALine) {

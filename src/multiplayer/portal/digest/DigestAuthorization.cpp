@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace brisvale::multiplayer {
 namespace {
 
@@ -19,15 +21,21 @@ std::optional<std::string> chooseQuality(const std::optional<std::string>& offer
     return offered == "auth,auth-int" || offered == "auth-int,auth" ? "auth-int" : offered;
 }
 
-/// The portals name their realm after their host, which leaves the path and query. Any other realm leaves the whole
-/// address, which the standard allows as well.
+/// The portals name their realm after their host, which leaves the path and query. Any other realm, one that only
+/// begins the host among them, leaves the whole address, which the standard allows as well.
 std::string digestUri(const std::string& url, const std::string& realm) {
-    std::string uri = replaceFirst(url, "http://" + realm, "");
-    if (uri.starts_with(':')) {
-        // The port is no part of the path.
-        uri.erase(0, uri.find('/'));
+    const std::string origin = "http://" + realm;
+    if (!url.starts_with(origin)) {
+        return url;
     }
-    return uri;
+    std::string_view rest = std::string_view(url).substr(origin.size());
+    if (rest.starts_with(':')) {
+        // The port is no part of the path.
+        rest.remove_prefix(std::min(rest.find_first_of("/?#"), rest.size()));
+    } else if (!rest.empty() && rest.find_first_of("/?#") != 0) {
+        return url;
+    }
+    return rest.starts_with('/') ? std::string(rest) : "/" + std::string(rest);
 }
 
 /// For our own values. Those of the challenge go back exactly as they came.
