@@ -3,6 +3,8 @@
 #include "multiplayer/model/ConfigManager.h"
 #include "multiplayer/model/EnergyManager.h"
 
+#include <limits>
+
 namespace brisvale::test {
 namespace {
 
@@ -104,7 +106,7 @@ TEST_F(Economy, AGuestsEnergyRefillsByTheCalendar) {
         {"too early", 2, 0.1, 2, 0.9},
         {"up to the cap", 2, 1000, 5, 1},
         {"down to the cap", 7, 0.5, 5, 0.5},
-        {"a clock set back", 2, -3.25, 2, 1.25},
+        {"a clock set back", 2, -3.25, 2, 4.25},
     };
     for (const auto& [what, stored, intervalsAgo, expected, intervalsToNext] : cases) {
         TestClient guest(arena);
@@ -119,6 +121,30 @@ TEST_F(Economy, AGuestsEnergyRefillsByTheCalendar) {
         EXPECT_EQ(energy.currentEnergy(), expected) << what;
         EXPECT_NEAR(energy.timeToNext(), intervalsToNext * REFILL_MS - 10'000, 1) << what;
     }
+}
+
+TEST_F(Economy, AGuestsCountdownAfterTheClockWasSetBackEndsInTheRefill) {
+    const auto guestWithLastFillAhead = [&](double ms) {
+        auto guest = std::make_unique<TestClient>(arena);
+        Store& store = guest->storage.store("Brisvale_properties");
+        store.set("currentEnergy", 2);
+        store.set("lastFill", static_cast<double>(platform.clock.epochMs()) + ms);
+        guest->logIn("");
+        return guest;
+    };
+    const auto guest = guestWithLastFillAhead(1.5 * REFILL_MS);
+    const EnergyData& energy = guest->connector.energyManager().energyData();
+    for (int countdown = REFILL_MS * 5 / 2; countdown > 0; countdown -= 5'000) {
+        ASSERT_EQ(energy.timeToNext(), countdown);
+        ASSERT_EQ(energy.currentEnergy(), 2);
+        arena.pass(5'000);
+    }
+    EXPECT_EQ(energy.currentEnergy(), 3);
+    EXPECT_EQ(energy.timeToNext(), REFILL_MS);
+
+    const auto traveller = guestWithLastFillAhead(365.0 * 24 * 3600 * 1000);
+    EXPECT_EQ(traveller->connector.energyManager().energyData().timeToNext(), std::numeric_limits<int>::max())
+        << "as near as it can say";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace brisvale::multiplayer {
@@ -83,6 +84,9 @@ void EnergyData::refillGuest() {
     if (filled) {
         store.set("lastFill", now);
         _timeToNext = _updateInterval;
+    } else if (elapsed < 0 && _updateInterval > 0) {
+        // The clock was set back behind the last refill, and the next comes only a whole interval after that.
+        _timeToNext = toInt(std::min(_updateInterval - elapsed, double{std::numeric_limits<int>::max()}));
     } else {
         _timeToNext = toInt(_updateInterval - std::fmod(elapsed, _updateInterval));
     }
