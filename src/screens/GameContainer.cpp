@@ -2,6 +2,7 @@
 
 #include "account/WebServiceManager.h"
 #include "kit/sound/SoundManager.h"
+#include "multiplayer/model/EnergyData.h"
 #include "multiplayer/portal/APIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -187,7 +188,8 @@ void GameContainer::mute(bool on) {
 }
 
 void GameContainer::updateEnergy(const multiplayer::EnergyData& energy) {
-    _energy = &energy;
+    _energy = Energy{
+        .currentEnergy = energy.currentEnergy(), .energyCap = energy.energyCap(), .timeToNext = energy.timeToNext()};
     dispatch(ENERGY_UPDATED);
 }
 

@@ -46,8 +46,13 @@ public:
     static TrackingManager& trackManager();
     bool spectatorMode() const { return _spectatorMode; }
     void setSpectatorMode(bool spectator) { _spectatorMode = spectator; }
-    /// What `updateEnergy` brought last, or null.
-    const multiplayer::EnergyData* energy() const { return _energy; }
+    /// What `updateEnergy` brought last. Values, as the framework that sent them may go before the container.
+    struct Energy {
+        int currentEnergy = 0;
+        int energyCap = 0;
+        int timeToNext = 0;
+    };
+    const std::optional<Energy>& energy() const { return _energy; }
     void pointsGranted(int /*points*/, const std::string& /*reason*/) {}
 
     // IGame
@@ -85,7 +90,7 @@ private:
 
     std::shared_ptr<BasicScreen> _screen;
     std::unique_ptr<EnergyAssets> _energyAssets;
-    const multiplayer::EnergyData* _energy = nullptr;
+    std::optional<Energy> _energy;
     multiplayer::ConfigManager* _gameSettings = nullptr;
     std::optional<std::int64_t> _lastInterstitialMs;
     int _state = NO_SCREEN;
