@@ -36,6 +36,7 @@ public:
     virtual void mute(bool on) = 0;
     /// Whole numbers separated by ".".
     virtual std::string getVersionString() const = 0;
+    /// The energy is the framework's, and goes with it: a host keeps its values, not the reference.
     virtual void updateEnergy(const EnergyData& energy) = 0;
     virtual IEnergyAssets* energyAssets() = 0;
     /// May come more than once for a login.
