@@ -73,10 +73,15 @@ TEST_F(Connection, FailuresReachTheHostWithoutOfflinePlay) {
     EXPECT_TRUE(ann.traced("Login failed: there is no such zone"));
     EXPECT_EQ(ann.transport().status(), Connector::TIMEOUT);
 
+    std::string error;
+    const Handle listener = ann.connector.on(ConnectionEvent::CONNECTION_FAILED,
+                                             [&](const ConnectionEvent& event) { error = event.errorText(); });
     platform.files.substitute("sfs-config.xml", "<c><host>127.0.0.1</host><port>70000</port></c>");
     ann.logIn("Ann");
-    EXPECT_EQ(ann.takeEvents(), Calls{});
+    EXPECT_EQ(ann.takeEvents(), Calls{"connectionFailed"}) << "or the host waits for ever";
+    EXPECT_EQ(error, "sfs-config.xml is not XML with a host and a port from 1 to 65535");
     EXPECT_TRUE(ann.traced("Config load failure!!!"));
+    EXPECT_EQ(ann.transport().status(), Connector::CONNECTION_FAILED);
 
     arena.stopServer();
     ann.logIn("Ann");

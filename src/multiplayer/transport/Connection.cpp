@@ -103,10 +103,9 @@ void Connection::replaceClient() {
         trace("Config load failure!!!");
         log::warning("game server: {}", error);
         setStatus(Connector::CONNECTION_FAILED);
-        // A configuration on the web is the first thing to be out of reach in an outage.
-        if (_transport.offline) {
-            playOffline();
-        }
+        // A configuration on the web is the first thing to be out of reach in an outage. Without offline play, the
+        // host must hear of it, or its connect would wait for ever.
+        fail(error);
     });
     _listeners += _client->connectionOpened.connect([this] { onOpened(); });
     _listeners += _client->connectionFailed.connect([this](Text error) { onFailed(error); });
