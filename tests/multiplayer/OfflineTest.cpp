@@ -74,6 +74,7 @@ TEST_F(Offline, PlayOutlastsAnOutageAndARestartAndIsUploaded) {
     EXPECT_EQ(ann->items().softCurrency(), 250);
     EXPECT_EQ(ann->connector.configManager().getUserSetting("hat"), "crown");
     ann->items().buyCurrencyItem(HEAD_START, 1);
+    ann->host.takeCalls();
     arena.pass(RETRY_MS + 1000);
     arena.startServer();
     arena.pass(RETRY_MS);
@@ -81,6 +82,8 @@ TEST_F(Offline, PlayOutlastsAnOutageAndARestartAndIsUploaded) {
     EXPECT_EQ(ann->takeEvents(), Calls{"online"});
     expectOnBothSides(200, 2, 2);
     EXPECT_EQ(arena.server.findAccount("fb#Ann")->settings.at("hat"), "crown");
+    EXPECT_EQ(ann->host.takeCalls(), (Calls{"gameSettingsReceived", "serverChanged"}));
+    EXPECT_EQ(ann->transport().status(), Connector::CONNECTED);
 }
 
 TEST_F(Offline, AMatchCutShortByTheServerLeavesBothFitForTheNext) {
@@ -130,9 +133,12 @@ TEST_F(Offline, AConflictCanBeSettledForTheDevice) {
     playOnAnotherDevice();
     restart();
     ASSERT_EQ(ann->takeEvents(), (Calls{"online", "syncNeeded"}));
+    EXPECT_EQ(ann->transport().status(), Connector::CONNECTING);
     ann->transport().sync(/*useServer=*/false);
     arena.settle();
     expectOnBothSides(250, 1, 2);
+    EXPECT_EQ(ann->host.takeCalls(), Calls{"gameSettingsReceived"});
+    EXPECT_EQ(ann->transport().status(), Connector::CONNECTED);
 }
 
 TEST_F(Offline, APurchaseBeforeAnyStateIsLoadedWaitsForTheChoice) {

@@ -191,6 +191,10 @@ void ExtensionReplies::onUserSettings(Params params) {
     if (_transport.offline) {
         _transport.offline->SetReady();
     }
+    reportUserSettings();
+}
+
+void ExtensionReplies::reportUserSettings() {
     Response(Response::USER_SETTINGS_RECEIVED).dispatchOn(_transport.events);
     if (!_transport.events.connected()) {
         return; // A listener has hung up.

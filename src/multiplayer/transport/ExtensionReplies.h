@@ -14,6 +14,8 @@ public:
     void handle(Text command, Params params);
     /// The next accepted game settings complete a login.
     void expectFirstSettings() { _gameSettingsAccepted = false; }
+    /// Completes the login of a registered user, once the user settings are known.
+    void reportUserSettings();
 
     /// How many of the next answers to a purchase raise no event.
     int repeatedBuyCount() const { return _repeatedBuyCount; }

@@ -136,8 +136,9 @@ void Sync::sync(bool useServer) {
     _transport.requests.uploadClientData();
     offline.SetReady();
     _transport.requests.resumeDeferred();
+    // The device's settings stand in for the server's, and the login ends as it does with those.
     config().setUserSettingsReceived(true);
-    ExtensionResponseEvent(ExtensionResponseEvent::USER_SETTINGS_RECEIVED).dispatchOn(_transport.events);
+    _transport.replies.reportUserSettings();
 }
 
 void Sync::restoreLocalState() {
