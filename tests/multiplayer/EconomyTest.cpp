@@ -42,6 +42,20 @@ TEST_F(Economy, TheServerDecidesPurchases) {
     EXPECT_EQ(ann.items().hardCurrency(), 15);
 }
 
+TEST_F(Economy, RequestsMadeOnceOnlineWaitForTheServersState) {
+    TestClient ann(arena);
+    ann.record(ann.items(), ShopEvent::TRANSACTION_SUCCESSFUL, ShopEvent::ERROR);
+    const Handle listener = ann.transport().on(ServerEvent::ONLINE, [&](const ServerEvent&) {
+        ann.items().buyCurrencyItem(HEAD_START, 1);
+        ann.items().grantSoftCurrency(5);
+    });
+    ann.logIn("Ann");
+    EXPECT_EQ(ann.takeEvents(), Calls{"transactionSucessful"});
+    EXPECT_EQ(ann.owned(HEAD_START), 1);
+    EXPECT_EQ(ann.items().softCurrency(), 455);
+    EXPECT_EQ(arena.server.findAccount("fb#Ann")->softCurrency, 455);
+}
+
 TEST_F(Economy, TheDailyBonusIsPaidOnce) {
     TestClient ann(arena, "Ann");
     std::vector<bool> successes;

@@ -81,10 +81,10 @@ void Connection::connect(SocialUser user) {
 
 void Connection::forgetUser() {
     connector().itemManager().reset();
+    _transport.requests.dropDeferred();
     // Or the next user's state would be saved over this one's snapshot.
     if (_transport.offline) {
         _transport.offline->reset();
-        _transport.requests.dropDeferred();
         players().SetMe(nullptr);
     }
 }
@@ -122,9 +122,9 @@ void Connection::disconnect() {
     players().SetMe(nullptr);
     config().setUserSettingsReceived(false);
     setStatus(Connector::WAITING_FOR_CONNECTION_REQUEST);
+    _transport.requests.dropDeferred();
     if (_transport.offline) {
         _transport.offline->reset();
-        _transport.requests.dropDeferred();
     }
     _client->disconnect();
     // Last, since a listener may well connect again.
@@ -258,6 +258,8 @@ void Connection::onLost(Text reason) {
         return;
     }
     players().SetMe(nullptr);
+    // Like any request without a connection; the host hears of the loss.
+    _transport.requests.dropDeferred();
     setStatus(_broadCastDisconnect ? Connector::TIMEOUT : Connector::WAITING_FOR_CONNECTION_REQUEST);
     if (_broadCastDisconnect) {
         const int reasonId = reason == "idle" ? ConnectionEvent::REASON_IDLE : ConnectionEvent::REASON_OTHER;

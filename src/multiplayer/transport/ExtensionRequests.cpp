@@ -23,8 +23,9 @@ void ExtensionRequests::plain(std::string_view command, TypedObject params) {
 }
 
 void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObject params) {
-    if (_transport.offline && !_transport.offline->safeToSave() && _transport.sync.inProgress()) {
-        // Neither side's state is loaded yet, and loading one would wipe out this request and its effect.
+    if (_transport.sync.defersRequests()) {
+        // Until the decision is made, neither the server's state nor the device's counts: the request goes out,
+        // and is applied, on the one that does.
         trace("deferring " + command + " until the sync is done");
         _deferred.push_back({command, std::move(params)});
         return;
@@ -44,6 +45,12 @@ void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObje
 void ExtensionRequests::resumeDeferred() {
     for (CachedRequest& request : std::exchange(_deferred, {})) {
         sendManipulatingExtensionRequest(request.method, std::move(request.params));
+    }
+}
+
+void ExtensionRequests::dropDeferred() {
+    for (const CachedRequest& request : std::exchange(_deferred, {})) {
+        trace("dropping the deferred " + request.method);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     void sendManipulatingExtensionRequest(Text command, gameserver::TypedObject params = {});
     /// Carries out the requests that were made before there was a state to apply them to.
     void resumeDeferred();
-    void dropDeferred() { _deferred.clear(); }
+    void dropDeferred();
 
     void getCashItems();
     void getCurrencyItems();

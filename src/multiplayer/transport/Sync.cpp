@@ -33,6 +33,12 @@ void Sync::begin() {
     _held = {};
 }
 
+bool Sync::defersRequests() const {
+    // Without offline play, there is nowhere else to keep a request. With it, a request waits for a state to be
+    // loaded that it can be applied to.
+    return _inProgress && (!_transport.offline || !_transport.offline->safeToSave());
+}
+
 void Sync::onPush(const Holdings& push) {
     if (_inProgress) {
         _held.items = push.items ? push.items : _held.items;
@@ -70,6 +76,7 @@ void Sync::onTransactionId(Text id) {
     if (!_transport.offline) {
         _inProgress = false;
         applyHeldPushes();
+        _transport.requests.resumeDeferred();
     } else if (_inProgress) {
         decide(id);
     } else if (id.empty()) {

@@ -22,6 +22,8 @@ public:
 
     void begin();
     bool inProgress() const { return _inProgress; }
+    /// Whether a state-changing request must wait until the decision is made.
+    bool defersRequests() const;
     void onPush(const Holdings& push);
     /// The last transaction that the server has processed for this user; empty when there has been none.
     void onTransactionId(Text id);
