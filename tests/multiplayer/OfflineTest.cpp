@@ -2,6 +2,8 @@
 #include "multiplayer/model/ChatManager.h"
 #include "multiplayer/model/ConfigManager.h"
 #include "multiplayer/model/OfflineHandler.h"
+#include "multiplayer/model/TraceManager.h"
+#include "platform/gameserver/Requests.h"
 #include "support/TemporaryFolder.h"
 
 #include <climits>
@@ -20,12 +22,17 @@ class Offline : public ArenaTest {
 protected:
     /// Ends the client's process, as it were, and starts another on the same data.
     void restart(const std::string& name = "Ann") {
+        relaunch();
+        ann->logIn(name);
+    }
+
+    /// Like `restart`, without logging in.
+    void relaunch() {
         ann.reset();
         ann.emplace(arena, ClientOptions{.switches = {.offlineModePossible = true},
                                          .dataHome = home.path(),
                                          .userSettingKeys = {"hat"}});
         ann->record(ann->transport(), ServerEvent::OFFLINE, ServerEvent::ONLINE, ServerEvent::SYNC_NEEDED);
-        ann->logIn(name);
     }
 
     /// Online, Ann buys a head start. The server stops, and she buys two magnets and picks a hat.
@@ -50,11 +57,11 @@ protected:
         arena.settle();
     }
 
-    void expectOnBothSides(int gold, int headStarts, int magnets) {
+    void expectOnBothSides(int gold, int headStarts, int magnets, const std::string& name = "Ann") {
         EXPECT_EQ(ann->items().softCurrency(), gold);
         EXPECT_EQ(ann->owned(HEAD_START), headStarts);
         EXPECT_EQ(ann->owned(MAGNET), magnets);
-        standins::GameAccount account = *arena.server.findAccount("fb#Ann");
+        standins::GameAccount account = *arena.server.findAccount("fb#" + name);
         EXPECT_EQ(account.softCurrency, gold);
         EXPECT_EQ(account.items[HEAD_START], headStarts);
         EXPECT_EQ(account.items[MAGNET], magnets);
@@ -114,7 +121,8 @@ TEST_F(Offline, AConflictCanBeSettledForTheServer) {
         ann->transport().on(ServerEvent::SYNC_NEEDED, [&](const ServerEvent& event) { times = event.params(); });
     playOnAnotherDevice();
     arena.pass(RETRY_MS);
-    EXPECT_EQ(times, Value(Value::Record{{"serverTime", boughtOffline + 1000}, {"clientTime", boughtOffline}}));
+    // The hat was picked in the same millisecond as the magnets were bought, and its id is the next one.
+    EXPECT_EQ(times, Value(Value::Record{{"serverTime", boughtOffline + 1000}, {"clientTime", boughtOffline + 1}}));
 
     ann->items().grantSoftCurrency(5);
     arena.settle();
@@ -193,17 +201,88 @@ TEST_F(Offline, AnotherDevicesPlayIsTakenOverWhenNothingWaitsHere) {
     expectOnBothSides(400, 2, 0);
 }
 
-TEST_F(Offline, PlayBeforeTheFirstLoginIsUploaded) {
+TEST_F(Offline, PlayBeforeTheFirstLoginIsAddedToTheOpeningBalance) {
     arena.stopServer();
     restart();
     EXPECT_EQ(ann->connector.configManager().serializedGameSettings().size(), 29U);
     EXPECT_EQ(ann->items().shopItems().size(), 31U);
     ann->items().grantSoftCurrency(130);
     ann->items().buyCurrencyItem(MAGNET, 1);
+    ann->connector.grantXp(40, "test");
+    ann->transport().saveUserSetting("hat", "crown");
 
     arena.startServer();
+    relaunch();
+    const Handle listener =
+        ann->transport().on(ServerEvent::ONLINE, [&](const ServerEvent&) { ann->items().grantSoftCurrency(5); });
+    ann->logIn("Ann");
+    expectOnBothSides(535, 0, 1);
+    EXPECT_EQ(ann->items().hardCurrency(), 20);
+    const standins::GameAccount& account = *arena.server.findAccount("fb#Ann");
+    EXPECT_EQ(account.points, 40) << "an upload would have carried none";
+    EXPECT_EQ(account.settings.at("hat"), "crown");
+    EXPECT_EQ(ann->transport().status(), Connector::CONNECTED);
+}
+
+TEST_F(Offline, WhatTheServerGotWithoutConfirmingIsNotSentAgain) {
+    for (const auto& [name, got] : {std::pair{"Ann", 1U}, {"Cy", 2U}}) {
+        arena.stopServer();
+        restart(name);
+        ann->items().grantSoftCurrency(30);
+        ann->items().grantSoftCurrency(7);
+        // As if the server had applied them, and the confirmations were lost with the connection.
+        arena.startServer();
+        {
+            BareClient lastSession(arena, name);
+            for (std::size_t i = 0; i < got; ++i) {
+                const ServerTransaction& made = ann->transport().offlineHandler()->transactions()[i];
+                lastSession.send(gameserver::request::extension(made.requestName(), made.params()));
+            }
+        }
+        restart(name);
+        expectOnBothSides(537, 0, 0, name);
+        EXPECT_EQ(ann->items().hardCurrency(), 20) << name;
+    }
+}
+
+TEST_F(Offline, WhileTheQueueIsSentTheSnapshotKeepsAllOfIt) {
+    arena.stopServer();
     restart();
-    expectOnBothSides(30, 0, 1);
+    ann->items().grantSoftCurrency(30);
+    ann->items().grantSoftCurrency(7);
+    // What the device leaves, should it die between the two confirmations. The login's id comes first.
+    std::size_t kept = 0;
+    int ids = 0;
+    const Handle listener = ann->connector.traceManager().on(TraceEvent::NEW_TRACE, [&](const TraceEvent& event) {
+        if (event.pTrace().message.starts_with("recieved id: ") && ++ids == 3) {
+            kept = ann->storage.store("hw_snapshot_Ann").get("snapShot")["transactions"].asList().size();
+        }
+    });
+    arena.startServer();
+    arena.pass(RETRY_MS);
+    EXPECT_EQ(kept, 2U) << "the server would name the first, and the second would be uploaded";
+    expectOnBothSides(537, 0, 0);
+}
+
+TEST_F(Offline, AnOutageWhileTheQueueIsSentGoesBackToOfflinePlay) {
+    arena.stopServer();
+    restart();
+    ann->items().grantSoftCurrency(30);
+    arena.startServer();
+    relaunch();
+    Handle listener = ann->connector.traceManager().on(TraceEvent::NEW_TRACE, [&](const TraceEvent& event) {
+        if (event.pTrace().message.starts_with("the server lacks only our queued transactions")) {
+            arena.server.stop();
+        }
+    });
+    ann->logIn("Ann");
+    listener.cancel();
+    ann->items().grantSoftCurrency(7);
+    EXPECT_EQ(ann->items().softCurrency(), 37);
+
+    arena.startServer();
+    arena.pass(RETRY_MS);
+    expectOnBothSides(537, 0, 0);
 }
 
 TEST_F(Offline, ALocalPurchaseNeverMakesMoney) {

@@ -82,13 +82,15 @@ void OfflineHandler::addTransaction(ServerTransaction transaction, bool applyNow
     savePersonel();
 }
 
-void OfflineHandler::resolveTransaction(std::string_view id) {
+bool OfflineHandler::resolveTransaction(std::string_view id) {
     const auto confirmed = std::ranges::find(_queue, id, &ServerTransaction::transactionId);
-    if (confirmed != _queue.end()) {
-        const auto count = confirmed - _queue.begin() + 1;
-        _queue.erase(_queue.begin(), confirmed + 1);
-        trace(fmt::format("resolving {} transactions", count));
+    if (confirmed == _queue.end()) {
+        return false;
     }
+    const auto count = confirmed - _queue.begin() + 1;
+    _queue.erase(_queue.begin(), confirmed + 1);
+    trace(fmt::format("resolving {} transactions", count));
+    return true;
 }
 
 void OfflineHandler::handleTransactions() {

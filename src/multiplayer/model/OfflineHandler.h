@@ -17,10 +17,12 @@ public:
     explicit OfflineHandler(Connector& connector) : _connector(connector) {}
 
     void addTransaction(ServerTransaction transaction, bool applyNow = false);
-    /// Drops the oldest transaction of that id and all before it.
-    void resolveTransaction(std::string_view id = {});
+    /// Drops the oldest transaction of that id and all before it. False when the queue holds none of that id.
+    bool resolveTransaction(std::string_view id = {});
     /// The newest; null when the queue is empty.
     const ServerTransaction* lastTransaction() const { return _queue.empty() ? nullptr : &_queue.back(); }
+    /// Oldest first.
+    const std::vector<ServerTransaction>& transactions() const { return _queue; }
     /// Applies those that have not been applied yet.
     void handleTransactions();
     void clearTransactionQeue();

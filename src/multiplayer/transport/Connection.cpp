@@ -199,6 +199,7 @@ void Connection::fail(Text error) {
 
 void Connection::playOffline() {
     startRetryTimer();
+    _transport.sync.abandonReplay();
     OfflineHandler& offline = *_transport.offline;
     const bool hasPlayer = players().GetMe() != nullptr;
     if (hasPlayer && offline.safeToSave()) {

@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace brisvale::multiplayer {
@@ -30,8 +31,9 @@ void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObje
         _deferred.push_back({command, std::move(params)});
         return;
     }
-    params.put("transactionId",
-               fmt::format("{}@{}", connector().platform().scheduler.epochMs(), connector().gameInst().deviceId()));
+    // Two requests of the same millisecond get ids of their own, or a confirmation could not tell them apart.
+    _lastIdTime = std::max(connector().platform().scheduler.epochMs(), _lastIdTime + 1);
+    params.put("transactionId", fmt::format("{}@{}", _lastIdTime, connector().gameInst().deviceId()));
     if (_transport.sync.inProgress()) {
         trace("we are not allowed to send manipulating requests because sync is not done");
     } else {

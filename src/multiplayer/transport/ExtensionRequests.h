@@ -46,6 +46,8 @@ public:
 
 private:
     std::vector<CachedRequest> _deferred;
+    /// The time in the newest transaction id.
+    std::int64_t _lastIdTime = 0;
     SocialUser _transferUser;
 };
 

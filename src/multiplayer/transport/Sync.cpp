@@ -31,12 +31,13 @@ std::string_view deviceOf(std::string_view transactionId) {
 void Sync::begin() {
     _inProgress = true;
     _held = {};
+    _replaying = false;
 }
 
 bool Sync::defersRequests() const {
     // Without offline play, there is nowhere else to keep a request. With it, a request waits for a state to be
-    // loaded that it can be applied to.
-    return _inProgress && (!_transport.offline || !_transport.offline->safeToSave());
+    // loaded that it can be applied to, and while the queue is sent, for the server's state that it builds on.
+    return _inProgress && (!_transport.offline || !_transport.offline->safeToSave() || _replaying);
 }
 
 void Sync::onPush(const Holdings& push) {
@@ -77,6 +78,8 @@ void Sync::onTransactionId(Text id) {
         _inProgress = false;
         applyHeldPushes();
         _transport.requests.resumeDeferred();
+    } else if (_replaying) {
+        onReplayed(id);
     } else if (_inProgress) {
         decide(id);
     } else if (id.empty()) {
@@ -94,15 +97,49 @@ void Sync::decide(Text serverId) {
         takeServerState();
         return;
     }
+    // The server holds nothing of ours that is still queued when it has no transaction at all, or when its last one
+    // is in the queue, its confirmation lost on the way. Then the rest is all that it lacks.
+    const bool serverLacksOnlyTheQueue = serverId.empty() || offline.resolveTransaction(serverId);
     const ServerTransaction* last = offline.lastTransaction();
     if (last == nullptr) {
         takeServerState();
-    } else if (!serverId.empty() && deviceOf(serverId) != connector().gameInst().deviceId()) {
+    } else if (serverLacksOnlyTheQueue) {
+        replayQueue();
+    } else if (deviceOf(serverId) != connector().gameInst().deviceId()) {
         askHost(serverId, last->transactionId());
     } else {
         trace("same device and transactions left, just syncing up");
         sync(/*useServer=*/false);
     }
+}
+
+void Sync::replayQueue() {
+    // An upload would put what was played here in place of the server's state, such as a new account's opening
+    // balance. Sent again as they were made, the transactions are added to it, points and settings included.
+    trace("the server lacks only our queued transactions: sending them");
+    _replaying = true;
+    for (const ServerTransaction& transaction : std::vector(_transport.offline->transactions())) {
+        _transport.requests.plain(transaction.requestName(), transaction.params());
+    }
+}
+
+void Sync::onReplayed(Text id) {
+    // The queue stays whole until the server has confirmed the newest, so that a snapshot written meanwhile still
+    // holds the id that the server names at the next login. The player's requests are deferred until then.
+    OfflineHandler& offline = *_transport.offline;
+    if (const ServerTransaction* last = offline.lastTransaction()) {
+        if (id != last->transactionId()) {
+            return;
+        }
+        // Ids that were made before they were kept apart may repeat; each confirmation then drops one of them.
+        offline.resolveTransaction(id);
+        if (offline.lastTransaction() != nullptr) {
+            return;
+        }
+    }
+    // The pushes held since the login now carry the server's state with every transaction of the queue in it.
+    _replaying = false;
+    takeServerState();
 }
 
 void Sync::askHost(Text serverId, Text clientId) {
@@ -125,6 +162,7 @@ void Sync::takeServerState() {
 
 void Sync::sync(bool useServer) {
     _inProgress = false;
+    _replaying = false;
     trace(fmt::format("sync called: {}", useServer));
     if (!_transport.offline) {
         return;

@@ -24,6 +24,8 @@ public:
     bool inProgress() const { return _inProgress; }
     /// Whether a state-changing request must wait until the decision is made.
     bool defersRequests() const;
+    /// A lost connection cuts short the sending of the queue; what the server has not confirmed stays queued.
+    void abandonReplay() { _replaying = false; }
     void onPush(const Holdings& push);
     /// The last transaction that the server has processed for this user; empty when there has been none.
     void onTransactionId(Text id);
@@ -33,6 +35,8 @@ public:
 
 private:
     void decide(Text serverId);
+    void replayQueue();
+    void onReplayed(Text id);
     void askHost(Text serverId, Text clientId);
     void takeServerState();
     void restoreLocalState();
@@ -40,6 +44,8 @@ private:
 
     bool _inProgress = false;
     Holdings _held;
+    /// The queue is being sent to the server.
+    bool _replaying = false;
 };
 
 } // namespace brisvale::multiplayer
