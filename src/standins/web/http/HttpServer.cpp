@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "standins/web/http/ConnectionPool.h"
+#include "standins/web/http/DeadlineStream.h"
 
 #include <httplib.h>
 
@@ -10,7 +12,6 @@ namespace {
 
 using Routed = httplib::Server::HandlerResponse;
 
-constexpr std::size_t THREADS = 4;
 constexpr std::size_t LARGEST_BODY = 8192;
 constexpr std::size_t LONGEST_FORM_PATH = 200;
 
@@ -34,10 +35,60 @@ bool postsForm(const httplib::Request& request) {
            request.path.size() <= LONGEST_FORM_PATH;
 }
 
+/// A short answer for a connection that finds every worker busy. Sent without waiting: the socket is new, so the
+/// system takes it whole.
+void turnAway(socket_t socket) {
+    constexpr std::string_view BUSY =
+        "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nContent-Type: text/plain\r\n"
+        "Content-Length: 20\r\nConnection: close\r\n\r\nthe server is busy\r\n";
+    send(socket, BUSY.data(), BUSY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+/// Reads some of what has come unasked, so that closing does not reset the connection and lose the answer on its way.
+void closeGently(socket_t socket) {
+    constexpr int MOST_CHUNKS = 16;
+    shutdown(socket, SHUT_WR);
+    std::array<char, 4096> ignored{};
+    for (int i = 0; i < MOST_CHUNKS && recv(socket, ignored.data(), ignored.size(), MSG_DONTWAIT) > 0; ++i) {
+    }
+    close(socket);
+}
+
 } // namespace
 
-HttpServer::HttpServer(Handler handler, const std::string& host, int port)
-    : _handler(std::move(handler)), _server(std::make_unique<httplib::Server>()) {
+/// The library's server, where each connection carries one request and is served under the limits, so that no client
+/// holds a worker for longer than the deadline.
+class HttpServer::BoundedServer final : public httplib::Server {
+public:
+    explicit BoundedServer(const HttpLimits& limits) : _limits(limits) {
+        new_task_queue = [connections = limits.connections] {
+            return std::make_unique<ConnectionPool>(connections).release();
+        };
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        if (ConnectionPool::refusing()) {
+            turnAway(socket);
+            closeGently(socket);
+            return false;
+        }
+        DeadlineStream stream(socket, _limits.deadline, _limits.requestBytes,
+                              [this] { return svr_sock_ == INVALID_SOCKET; });
+        bool closedByClient = false;
+        const bool served = process_request(stream, true, closedByClient, nullptr);
+        if (stream.cutOff()) {
+            log::warning("web stand-ins: cut a client off: {}", *stream.cutOff());
+        }
+        closeGently(socket);
+        return served;
+    }
+
+    HttpLimits _limits;
+};
+
+HttpServer::HttpServer(Handler handler, const std::string& host, int port, HttpLimits limits)
+    : _handler(std::move(handler)), _server(std::make_unique<BoundedServer>(limits)) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         const Reply reply = answer(_handler, request);
         response.status = reply.status;
@@ -54,10 +105,6 @@ HttpServer::HttpServer(Handler handler, const std::string& host, int port)
     });
     _server->set_payload_max_length(LARGEST_BODY);
     _server->set_tcp_nodelay(true);
-    // Stopping waits for open connections, so none is kept open.
-    _server->set_keep_alive_max_count(1);
-    _server->set_keep_alive_timeout(1);
-    _server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(THREADS).release(); };
 
     _url = fmt::format("http://{}:{}", contains(host, ":") ? "[" + host + "]" : host, listen(host, port));
     _serving = std::async(std::launch::async, [this] { return _server->listen_after_bind(); });

@@ -1,0 +1,90 @@
+#include "standins/web/http/HttpServer.h"
+
+#include "platform/core/Strings.h"
+#include "support/SlowClients.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace brisvale::standins {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using test::RawConnection;
+using test::SlowClients;
+
+constexpr const char* REQUEST_LINE = "GET /hello HTTP/1.1\r\n";
+/// Far longer than a served request takes, and shorter than the default deadline that a starved one waits out.
+constexpr auto SOON = 5s;
+
+/// A server that greets every request, under the limits that a test gives it.
+class HttpServerUnderLimits : public Test {
+protected:
+    void serve(HttpLimits limits = {}) {
+        _server.emplace(
+            [](const Request&) {
+                return Reply{200, Reply::TEXT, "hello"};
+            },
+            HttpServer::LOOPBACK, HttpServer::ANY_PORT, limits);
+    }
+
+    int port() const { return std::stoi(split(_server->url(), ":").back()); }
+
+    /// The answer to a request made in one go, when it comes soon.
+    std::optional<std::string> ask() {
+        RawConnection connection(port());
+        connection.send(std::string(REQUEST_LINE) + "Host: 127.0.0.1\r\n\r\n");
+        return connection.untilClosed(SOON);
+    }
+
+private:
+    std::optional<HttpServer> _server;
+};
+
+TEST_F(HttpServerUnderLimits, AnswersAtOnceWhileSlowClientsHoldConnections) {
+    serve();
+    const SlowClients slow(port(), 8, REQUEST_LINE);
+    EXPECT_THAT(ask(), Optional(StartsWith("HTTP/1.1 200")));
+    EXPECT_EQ(slow.holding(), 8);
+}
+
+TEST_F(HttpServerUnderLimits, CutsOffAClientThatTakesTooLongOrSendsTooMuch) {
+    serve({.deadline = 300ms, .requestBytes = 4096});
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"silent", ""},
+        {"a request line too long", "GET /" + std::string(8192, 'a')},
+        {"headers without end", std::string(REQUEST_LINE) + std::string(8192, 'h')},
+    };
+    for (const auto& [name, sent] : cases) {
+        RawConnection connection(port());
+        connection.send(sent);
+        EXPECT_THAT(connection.untilClosed(SOON), Optional(Not(HasSubstr("200")))) << name;
+    }
+
+    const SlowClients slow(port(), 3, REQUEST_LINE);
+    for (const auto until = std::chrono::steady_clock::now() + SOON;
+         slow.holding() > 0 && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(slow.holding(), 0);
+    EXPECT_THAT(ask(), Optional(StartsWith("HTTP/1.1 200")));
+}
+
+TEST_F(HttpServerUnderLimits, TurnsAConnectionAwayAtOnceWhenEveryWorkerIsBusy) {
+    serve({.connections = 2});
+    auto holders = std::make_optional<SlowClients>(port(), 2, REQUEST_LINE);
+    EXPECT_THAT(ask(), Optional(StartsWith("HTTP/1.1 503")));
+
+    holders.reset();
+    std::optional<std::string> answer;
+    for (const auto until = std::chrono::steady_clock::now() + SOON;
+         !answer.value_or("").starts_with("HTTP/1.1 200") && std::chrono::steady_clock::now() < until;) {
+        answer = ask();
+    }
+    EXPECT_THAT(answer, Optional(StartsWith("HTTP/1.1 200")));
+}
+
+} // namespace
+} // namespace brisvale::standins
