@@ -2,6 +2,8 @@
 
 #include "platform/gameserver/Protocol.h"
 
+#include <algorithm>
+
 namespace brisvale::gameserver {
 namespace {
 
@@ -30,11 +32,11 @@ void Link::flush() {
     }
 }
 
-void Link::receive() {
+void Link::receive(std::size_t mostUnread) {
     _incoming.erase(0, _consumed);
     _consumed = 0;
-    if (open() && !_peerGone) {
-        _peerGone = !_socket.read(_incoming);
+    if (open() && !_peerGone && _incoming.size() < mostUnread) {
+        _peerGone = !_socket.read(_incoming, std::min(Socket::MOST_READ, mostUnread - _incoming.size()));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/gameserver/Traffic.h"
 #include "platform/gameserver/Wire.h"
 
+#include <cstdint>
+
 namespace brisvale::gameserver {
 
 /// Frames over a connected socket, for either end. A bad frame closes the link, and both ends learn why.
@@ -19,8 +21,12 @@ public:
     /// Queues a frame, as `encodeFrame` made it, for the next `flush`.
     void send(std::string_view encoded);
     void flush();
-    /// Fetches what has arrived, for `next` to hand out.
-    void receive();
+    /// Fetches what has arrived, for `next` to hand out, so long as no more than `mostUnread` bytes are then unread.
+    void receive(std::size_t mostUnread = SIZE_MAX);
+    /// Received bytes that `next` has not handed out as frames: the start of one, or more that arrived together.
+    std::size_t unread() const { return _incoming.size() - _consumed; }
+    /// Bytes that wait to be sent.
+    std::size_t unsent() const { return _outgoing.size(); }
     std::optional<Frame> next();
     void close(const std::string& reason);
 

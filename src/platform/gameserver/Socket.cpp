@@ -94,12 +94,13 @@ std::size_t Socket::write(std::string_view bytes) {
     return _native->socket.write_some(asio::buffer(bytes.data(), bytes.size()), ignored);
 }
 
-bool Socket::read(std::string& into) {
-    constexpr int MAX_CHUNKS = 64;
+bool Socket::read(std::string& into, std::size_t atMost) {
     std::array<char, 16384> chunk;
     asio::error_code error;
-    for (int i = 0; i < MAX_CHUNKS && !error; ++i) {
-        into.append(chunk.data(), _native->socket.read_some(asio::buffer(chunk), error));
+    for (std::size_t left = atMost; left > 0 && !error;) {
+        const std::size_t got = _native->socket.read_some(asio::buffer(chunk, std::min(left, chunk.size())), error);
+        into.append(chunk.data(), got);
+        left -= got;
     }
     return !error || error == asio::error::would_block || error == asio::error::interrupted;
 }

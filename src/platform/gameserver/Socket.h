@@ -23,8 +23,10 @@ public:
 
     /// Returns how many of the bytes were taken. A broken connection takes none, and shows in `read`.
     std::size_t write(std::string_view bytes);
-    /// Appends what has arrived, up to a megabyte. False once the other side is gone.
-    bool read(std::string& into);
+    static constexpr std::size_t MOST_READ = std::size_t{1024} * 1024;
+
+    /// Appends what has arrived, up to `atMost` bytes. False once the other side is gone.
+    bool read(std::string& into, std::size_t atMost = MOST_READ);
     void close();
 
 private:

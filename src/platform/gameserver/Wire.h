@@ -31,8 +31,9 @@ struct FrameLimits {
 };
 
 /// The server wraps and gathers what it passes on, so clients take more than it does. Otherwise one user could have it
-/// send the others a frame that ends their connections.
-inline constexpr FrameLimits SERVER_LIMITS{std::size_t{256} * 1024, 24};
+/// send the others a frame that ends their connections. What a client sends is small: a login takes at most 4 KB, a
+/// user's variables 32 KB, and the game's other frames less than one; each connection may hold one frame's worth.
+inline constexpr FrameLimits SERVER_LIMITS{std::size_t{64} * 1024, 24};
 inline constexpr FrameLimits CLIENT_LIMITS{std::size_t{16} * 1024 * 1024, 32};
 
 /// What the bytes at the front of a stream amount to.

@@ -7,6 +7,9 @@
 #include "standins/gameserver/Extension.h"
 #include "standins/gameserver/Invitations.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace brisvale::standins {
 
 using namespace gameserver;
@@ -15,6 +18,33 @@ namespace {
 
 /// What a login brings goes to every user of the same rooms.
 constexpr std::size_t MAX_LOGIN_BYTES = 4096;
+/// A frame's worth, and the start of the next, is all that one connection may have unread.
+constexpr std::size_t MAX_UNREAD_BYTES = 2 * (SERVER_LIMITS.maxBytes + 4);
+
+/// Logs the first of a spell of refusals, and how many there were when it ends, so that a flood does not flood the log.
+class Spell final {
+public:
+    /// `ended` has a place for the count.
+    Spell(std::string began, std::string ended) : _began(std::move(began)), _ended(std::move(ended)) {}
+
+    void goesOn() {
+        if (_count++ == 0) {
+            log::warning("game server: {}", _began);
+        }
+    }
+
+    void ends() {
+        if (_count > 0) {
+            log::info("game server: {}", fmt::format(fmt::runtime(_ended), _count));
+            _count = 0;
+        }
+    }
+
+private:
+    std::string _began;
+    std::string _ended;
+    std::size_t _count = 0;
+};
 
 TypedObject profileOf(const std::string& displayName, const TypedObject& params) {
     const std::string& locale = params.getText("locale");
@@ -34,24 +64,30 @@ TypedObject profileOf(const std::string& displayName, const TypedObject& params)
 class GameServer::Impl final {
 public:
     Impl(const Scheduler& scheduler, GameData data, GameServerOptions options)
-        : zone{scheduler, std::move(data)}, _options(std::move(options)) {}
+        : zone{scheduler, std::move(data)},
+          _options(std::move(options)),
+          _full(fmt::format("turning connections away: {} are open", _options.maxConnections),
+                "taking connections again, after turning {} away"),
+          _crowded(fmt::format("holding reads back: {} bytes of frames are on their way", _options.maxUnreadBytes),
+                   "reading again, after holding {} reads back") {}
 
     void poll() {
         if (!listener) {
             return;
         }
         const double now = zone.scheduler.now();
-        while (const auto socket = listener->accept()) {
-            zone.peers.emplace_back(std::move(*socket), now);
-        }
+        admit(now);
         _invitations.expire();
+        std::size_t unreadInAll = unread();
+        bool heldBack = false;
         for (Peer& peer : zone.peers) {
-            serve(peer, now);
+            heldBack = !serve(peer, now, unreadInAll) || heldBack;
+        }
+        if (!heldBack) {
+            _crowded.ends();
         }
         dropClosed();
-        for (Peer& peer : zone.peers) {
-            peer.link.flush();
-        }
+        flush();
     }
 
     void dropClosed() {
@@ -66,13 +102,52 @@ public:
         }
     }
 
+    std::size_t unread() const {
+        std::size_t unread = 0;
+        for (const Peer& peer : zone.peers) {
+            unread += peer.link.unread();
+        }
+        return unread;
+    }
+
+    std::size_t unsent() const {
+        std::size_t unsent = 0;
+        for (const Peer& peer : zone.peers) {
+            unsent += peer.link.unsent();
+        }
+        return unsent;
+    }
+
     Zone zone;
     std::optional<Listener> listener;
 
 private:
-    void serve(Peer& peer, double now) {
-        peer.link.receive();
+    void admit(double now) {
+        while (auto socket = listener->accept()) {
+            if (zone.peers.size() >= _options.maxConnections) {
+                Link(std::move(*socket), SERVER_LIMITS).close("the server is full");
+                _full.goesOn();
+            } else {
+                zone.peers.emplace_back(std::move(*socket), now);
+                _full.ends();
+            }
+        }
+    }
+
+    /// False when there was no room to read what it sends.
+    bool serve(Peer& peer, double now, std::size_t& unreadInAll) {
+        if (!peer.link.open()) {
+            return true;
+        }
+        const std::size_t before = peer.link.unread();
+        const std::size_t room = _options.maxUnreadBytes - std::min(unreadInAll, _options.maxUnreadBytes);
+        if (room == 0) {
+            _crowded.goesOn();
+        }
+        peer.link.receive(std::min(MAX_UNREAD_BYTES, before + room));
+        bool whole = false;
         while (const auto frame = peer.link.next()) {
+            whole = true;
             peer.lastHeard = now;
             if (peer.loggedIn()) {
                 route(peer, frame->kind, frame->fields);
@@ -80,9 +155,53 @@ private:
                 logIn(peer, frame->fields);
             }
         }
+        unreadInAll = unreadInAll - before + peer.link.unread();
+        if (!peer.link.open() && peer.link.closeReason().starts_with("frame ")) {
+            log::warning("game server: refused a frame from {}: {}", nameOf(peer), peer.link.closeReason());
+        }
+        timeFrame(peer, now, whole);
         if (now - peer.lastHeard > _options.idleMs) {
             peer.link.close("idle");
         }
+        return room > 0;
+    }
+
+    /// A frame that has begun must be whole in time, so that no slow client holds its bytes for long.
+    void timeFrame(Peer& peer, double now, bool aFrameCameWhole) {
+        if (!peer.link.open() || peer.link.unread() == 0) {
+            peer.frameBegan.reset();
+        } else if (aFrameCameWhole || !peer.frameBegan) {
+            peer.frameBegan = now;
+        } else if (now - *peer.frameBegan > _options.frameMs) {
+            drop(peer, fmt::format("a frame took longer than {} ms to come", _options.frameMs));
+        }
+    }
+
+    void flush() {
+        for (Peer& peer : zone.peers) {
+            peer.link.flush();
+            if (peer.link.open() && peer.link.unsent() > _options.maxUnsentBytes) {
+                drop(peer, fmt::format("over {} bytes wait for it to take them", _options.maxUnsentBytes));
+            }
+        }
+        auto open = zone.peers | std::views::filter([](const Peer& peer) { return peer.link.open(); });
+        const auto waiting = [](const Peer& peer) { return peer.link.unsent(); };
+        for (std::size_t unsentInAll = unsent(); unsentInAll > _options.maxUnsentInAll && !open.empty();) {
+            Peer& slowest = *std::ranges::max_element(open, {}, waiting);
+            unsentInAll -= slowest.link.unsent();
+            drop(slowest,
+                 fmt::format("it leaves the most of over {} bytes that wait to go out", _options.maxUnsentInAll));
+        }
+    }
+
+    /// Closes the connection, and names the reason in the log once.
+    static void drop(Peer& peer, const std::string& reason) {
+        log::warning("game server: dropped {}: {}", nameOf(peer), reason);
+        peer.link.close(reason);
+    }
+
+    static std::string nameOf(const Peer& peer) {
+        return peer.loggedIn() ? fmt::format("user {}", peer.user.id) : "a connection that has not logged in";
     }
 
     void route(Peer& peer, const std::string& request, const TypedObject& fields) {
@@ -168,6 +287,8 @@ private:
     }
 
     GameServerOptions _options;
+    Spell _full;
+    Spell _crowded;
     Rooms _rooms{zone, _options.lobbies, _options.lobbySize};
     Invitations _invitations{zone};
     BuddyLists _buddies{zone};
@@ -208,6 +329,10 @@ Traffic GameServer::traffic() const {
         total += peer.link.traffic();
     }
     return total;
+}
+
+std::size_t GameServer::buffered() const {
+    return _impl->unread() + _impl->unsent();
 }
 
 const GameAccount* GameServer::findAccount(std::string_view name) const {

@@ -18,6 +18,17 @@ struct GameServerOptions {
     int lobbySize = 50;
     /// A client that is silent for this long is dropped, with the reason "idle".
     double idleMs = 120'000;
+    /// Connections at once: a full zone and some to spare, within the usual limit of 1024 open files. One more is told
+    /// that the server is full.
+    std::size_t maxConnections = 512;
+    /// A frame that has begun to arrive must be whole within this time, or its connection is dropped.
+    double frameMs = 10'000;
+    /// Of frames that have not come whole, over all connections. While they hold this much, reading waits.
+    std::size_t maxUnreadBytes = std::size_t{32} * 1024 * 1024;
+    /// Of frames that wait for one client to take them. A client that leaves more is dropped.
+    std::size_t maxUnsentBytes = std::size_t{8} * 1024 * 1024;
+    /// Of frames that wait to go out, over all connections. Past it, the client that leaves the most is dropped.
+    std::size_t maxUnsentInAll = std::size_t{64} * 1024 * 1024;
 };
 
 /// A local stand-in for the game server, polled by the scheduler. It does as much as the multiplayer framework can ask
@@ -35,6 +46,8 @@ public:
     /// 0 while stopped.
     int port() const;
     gameserver::Traffic traffic() const;
+    /// Bytes kept for the connections: of frames that have not come whole, and of frames that wait to go out.
+    std::size_t buffered() const;
 
     // For whoever runs it
 

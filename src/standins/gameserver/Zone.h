@@ -34,6 +34,8 @@ struct Peer {
 
     gameserver::Link link;
     double lastHeard;
+    /// When the frame that is arriving began to; none between frames.
+    std::optional<double> frameBegan;
     gameserver::User user;
     std::shared_ptr<GameAccount> account;
     std::set<std::string> groups;

@@ -45,7 +45,7 @@ TEST_F(GameServerAndClient, ABadFrameClosesOnlyItsOwnConnection) {
     std::string cutOff = encodeFrame(request::login("Brisvale"));
     --cutOff[3];
     EXPECT_EQ(reasonFor(cutOff), "frame cut off");
-    EXPECT_EQ(reasonFor("\x7f\xff\xff\xff"), "frame oversized: 2147483647 bytes, at most 262144");
+    EXPECT_EQ(reasonFor("\x7f\xff\xff\xff"), "frame oversized: 2147483647 bytes, at most 65536");
     EXPECT_EQ(reasonFor(encodeFrame({kind::LOGIN, nested(SERVER_LIMITS.maxDepth + 1)})), "frame nested too deep");
 
     listeners +=
