@@ -1,6 +1,7 @@
 #include "account/partner/PartnerSignIn.h"
 #include "platform/core/Strings.h"
 #include "support/ChildProcess.h"
+#include "support/SlowClients.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPlatform.h"
 
@@ -10,6 +11,7 @@ namespace brisvale::test {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 /// The real `brisvale-standins`, and the game's own client to ask it.
 class StandInsProgram : public Test, public TestPlatform {
@@ -38,6 +40,8 @@ protected:
 
     static std::string nextAddress(ChildProcess& server) { return split(server.readLine().value_or(""), " ").back(); }
 
+    static int portOf(const std::string& address) { return std::stoi(split(split(address, "/").at(2), ":").back()); }
+
     TemporaryFolder _home;
 };
 
@@ -51,6 +55,27 @@ TEST_F(StandInsProgram, ServesAnAccountAddedMeanwhileUntilItIsStopped) {
     EXPECT_THAT(addAccount("open barley"), Pair(1, HasSubstr("taken")));
     EXPECT_EQ(nicknameFor("open sesame"), "Mira Vale");
     EXPECT_EQ(nicknameFor("open barley"), "");
+
+    server.terminate();
+    EXPECT_EQ(server.finish(), 0);
+}
+
+TEST_F(StandInsProgram, AnswersAtOnceWhileSlowClientsHoldConnectionsAndRefusesOversizedFrames) {
+    ChildProcess server(with({"--port", "0"}));
+    const int webPort = portOf(nextAddress(server));
+    nextAddress(server);
+    const int gamePort = std::stoi(split(nextAddress(server), ":").back());
+
+    // Each sends a byte a tenth of a second, well within any timeout for reading, and never ends its request.
+    const SlowClients slow(webPort, 8, "GET /QuorvikServlet/clublist HTTP/1.1\r\n");
+    RawConnection normal(webPort);
+    normal.send("GET /QuorvikServlet/clublist HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    // As long as the server gives a slow client, which a starved server makes it wait many times over.
+    EXPECT_THAT(normal.untilClosed(10s), Optional(AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("<club>"))));
+
+    RawConnection oversized(gamePort);
+    oversized.send(std::string("\x00\x02\x00\x00", 4));
+    EXPECT_THAT(oversized.untilClosed(10s), Optional(HasSubstr("frame oversized: 131072 bytes, at most 65536")));
 
     server.terminate();
     EXPECT_EQ(server.finish(), 0);
