@@ -2,15 +2,18 @@
 
 #include "kit/list/ListContainer.h"
 #include "platform/display/Display.h"
+#include "platform/display/Painter.h"
 
 namespace brisvale::drive {
 namespace {
 
 using Visit = std::function<void(Node&, const Rect&)>;
 
-/// `toScreen` takes the units of the node's parent to pixels.
-void walk(Node& node, Matrix toScreen, Rect window, const Visit& visit) {
-    if (!node.visible()) {
+/// `toScreen` takes the units of the node's parent to pixels, and `alpha` is the parent's with its ancestors'.
+void walk(Node& node, Matrix toScreen, Rect window, double alpha, const Visit& visit) {
+    alpha *= node.alpha();
+    // What the painter leaves out, a player cannot see either.
+    if (!node.visible() || alpha < Painter::LEAST_VISIBLE_ALPHA) {
         return;
     }
     toScreen = toScreen * node.transform();
@@ -23,7 +26,7 @@ void walk(Node& node, Matrix toScreen, Rect window, const Visit& visit) {
     }
     visit(node, area);
     for (const NodePtr& child : node.children()) {
-        walk(*child, toScreen, window, visit);
+        walk(*child, toScreen, window, alpha, visit);
     }
 }
 
@@ -34,7 +37,7 @@ void forEachVisible(Display& display, const Visit& visit) {
         const Point origin = stage->toScreen({0, 0});
         const Point unit = stage->toScreen({1, 1});
         const Matrix toScreen{.a = unit.x - origin.x, .d = unit.y - origin.y, .tx = origin.x, .ty = origin.y};
-        walk(*stage, toScreen, stage->viewport(), visit);
+        walk(*stage, toScreen, stage->viewport(), 1, visit);
     }
 }
 

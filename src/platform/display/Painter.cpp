@@ -9,7 +9,6 @@ namespace brisvale {
 
 namespace {
 
-constexpr double LEAST_VISIBLE_ALPHA = 0.5 / 255;
 /// Below this share of the screen, blending an opaque quad costs less than the two draw calls that it would split off.
 constexpr double SMALL_QUAD = 0.125;
 

@@ -16,6 +16,9 @@ class Painter final {
     };
 
 public:
+    /// Less than half a step of 8-bit colour: a node faded below it, with its ancestors, draws nothing.
+    static constexpr double LEAST_VISIBLE_ALPHA = 0.5 / 255;
+
     /// Undoes, when it ends, the changes of transform, alpha and clip that were made in its time.
     class Scope final {
     public:
