@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/core/SettingsFiles.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/Storage.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int SMALLEST_SIDE = 200;
 constexpr int LARGEST_SIDE = 8192;
+/// The shapes that the game is made for, from 4:3 to 20:9, as width to height.
+constexpr std::pair<int, int> NARROWEST{4, 3};
+constexpr std::pair<int, int> WIDEST{20, 9};
 
 /// 0 for anything but a number of pixels that a screen can have.
 int sideLength(std::string_view text) {
@@ -24,8 +28,11 @@ int sideLength(std::string_view text) {
 }
 
 std::string checkWebAddress(const std::string& url) {
-    const bool web = url.starts_with("http://") || url.starts_with("https://");
-    return web ? "" : "the address must begin with http:// or https://";
+    return isWebAddress(url) ? "" : "the address must begin with http:// or https://";
+}
+
+std::string checkDataHome(const std::string& folder) {
+    return folder.empty() ? "an empty name would keep nothing of the game: name a folder" : "";
 }
 
 } // namespace
@@ -43,7 +50,8 @@ CommandLine::CommandLine(std::string program, std::string description)
     _parser.add_option("--language", platform.language, "The language, as in de or de-AT")->type_name("CODE");
     _parser.add_option("--data-home", platform.dataHome, "Where logins, records and choices are kept")
         ->type_name("DIR")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(checkDataHome);
     _parser.add_option("--settings", platform.settingsFile, "Settings that replace the shipped ones")
         ->type_name("FILE");
     _parser.add_option("--ranking-url", _options.rankingUrl, "A ranking service to use instead of the local one")
@@ -78,8 +86,17 @@ void CommandLine::setSize(const std::string& size) {
             "--size", fmt::format("\"{}\" is not WxH with sides from {} to {}", size, SMALLEST_SIDE, LARGEST_SIDE));
     }
     // The game is played sideways, so an upright screen is turned.
-    _options.platform.width = std::max(first, second);
-    _options.platform.height = std::min(first, second);
+    const int width = std::max(first, second);
+    const int height = std::min(first, second);
+    const bool tooNarrow = width * NARROWEST.second < height * NARROWEST.first;
+    if (tooNarrow || width * WIDEST.second > height * WIDEST.first) {
+        throw CLI::ValidationError("--size",
+                                   fmt::format("\"{}\" is too {}: the game is made for shapes from {}:{} to {}:{}",
+                                               size, tooNarrow ? "narrow" : "wide", NARROWEST.first, NARROWEST.second,
+                                               WIDEST.first, WIDEST.second));
+    }
+    _options.platform.width = width;
+    _options.platform.height = height;
 }
 
 } // namespace brisvale

@@ -32,16 +32,42 @@ TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
         {{GAME_PROGRAM, "--size", "big"}, "big"},
         {{GAME_PROGRAM, "--size", "0x0"}, "0x0"},
         {{GAME_PROGRAM, "--size", "99999999999x720"}, "--size"},
+        {{GAME_PROGRAM, "--size", "200x200"},
+         "\"200x200\" is too narrow: the game is made for shapes from 4:3 to 20:9"},
+        {{DRIVE_PROGRAM, "--size", "8192x200"}, "\"8192x200\" is too wide"},
+        {{GAME_PROGRAM, "--data-home", ""}, "--data-home"},
         {{GAME_PROGRAM, "--colour"}, "--colour"},
         {{GAME_PROGRAM, "--ranking-url", "file:///etc/passwd"}, "--ranking-url"},
         {{GAME_PROGRAM, "--settings", home / "absent.xml"}, "absent.xml"},
         {{DRIVE_PROGRAM, "--settings", home.write("torn.xml", "<settings><ads>")}, "torn.xml"},
+        {{DRIVE_PROGRAM, "--settings",
+          home.write("root.xml", "<config><ads><placeholders>true</placeholders></ads></config>")},
+         "root.xml: the root element is <config>"},
+        {{DRIVE_PROGRAM, "--settings",
+          home.write("typo.xml", "<settings><ads><placeholder>true</placeholder></ads></settings>")},
+         "typo.xml: ads.placeholder is no setting"},
+        {{GAME_PROGRAM, "--settings",
+          home.write("js.xml", "<settings><ranking><url>javascript:x</url></ranking></settings>")},
+         "js.xml: ranking.url must be"},
+        {{STANDINS_PROGRAM, "--settings",
+          home.write("file.xml", "<settings><ranking><url>file:///etc/passwd</url></ranking></settings>")},
+         "file.xml: ranking.url must be"},
         {{DRIVE_PROGRAM, "--seed", "lucky"}, "--seed"},
         {{DRIVE_PROGRAM, "world", "--draws", home.write("draws.txt", "1 2 three")}, "three"}};
     for (const auto& [command, named] : cases) {
         const Outcome outcome = run({command, {"XDG_DATA_HOME=" + home.path()}, true});
         EXPECT_THAT(outcome.lines, testing::ElementsAre(HasSubstr(named)));
         EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << named;
+    }
+}
+
+TEST(Programs, TakeEveryShapeFromFourByThreeToTwentyByNineEitherWayUp) {
+    const TemporaryFolder home;
+    for (const std::string size : {"1024x768", "2400x1080", "1080x2400"}) {
+        ChildProcess game({{DRIVE_PROGRAM, "--size", size, "--data-home", home.path()}});
+        game.writeLine("frames 1");
+        EXPECT_THAT(game.readLine().value_or(""), HasSubstr("launch")) << size;
+        EXPECT_EQ(game.finish(), 0) << size;
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace brisvale {
 namespace {
@@ -34,6 +33,14 @@ void Settings::merge(const XmlDocument& document) {
 
 void Settings::set(std::string_view name, std::string value) {
     _values.insert_or_assign(std::string(name), std::move(value));
+}
+
+std::vector<std::string> Settings::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : _values) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 const std::string& Settings::text(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brisvale {
 
@@ -17,6 +18,7 @@ public:
     void set(std::string_view name, std::string value);
 
     bool has(std::string_view name) const { return _values.contains(name); }
+    std::vector<std::string> names() const;
     /// These throw an `Error` that names a setting that is missing or of the wrong form.
     const std::string& text(std::string_view name) const;
     bool flag(std::string_view name) const;
