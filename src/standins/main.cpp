@@ -19,6 +19,9 @@
 namespace brisvale::standins {
 namespace {
 
+/// As the game's own programs answer a command line that they cannot take.
+constexpr int EXIT_BAD_USAGE = 2;
+
 struct Options {
     std::string host = HttpServer::LOOPBACK;
     int port = 8080;
@@ -93,7 +96,11 @@ int run(int argc, char** argv) {
         app.add_option("--game-port", options.gamePort, "The port of the game server; 0, or --port 0, for any free one")
             ->check(CLI::Range(0, 65535))
             ->capture_default_str();
-    app.add_option("--data-home", options.dataHome, "The folder of their data")->capture_default_str();
+    app.add_option("--data-home", options.dataHome, "The folder of their data")
+        ->capture_default_str()
+        ->check([](const std::string& folder) {
+            return folder.empty() ? "an empty name would keep nothing of the players: name a folder" : "";
+        });
     app.add_option("--settings", options.settingsFile, "Settings that replace the shipped ones");
 
     CLI::App* add =
@@ -102,7 +109,15 @@ int run(int argc, char** argv) {
     add->add_option("--nickname", options.account.nickname, "The name in the rankings; the login by default");
     add->add_option("--facebook-id", options.account.facebookId, "The social user who logs in as this account");
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        // One line, as every other failure here.
+        fmt::print(stderr, "brisvale-standins: {}\n", error.what());
+        return EXIT_BAD_USAGE;
+    }
     if (options.port == 0 && gamePort->empty()) {
         options.gamePort = 0;
     }

@@ -36,6 +36,7 @@ TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
          "\"200x200\" is too narrow: the game is made for shapes from 4:3 to 20:9"},
         {{DRIVE_PROGRAM, "--size", "8192x200"}, "\"8192x200\" is too wide"},
         {{GAME_PROGRAM, "--data-home", ""}, "--data-home"},
+        {{STANDINS_PROGRAM, "--data-home", ""}, "--data-home"},
         {{GAME_PROGRAM, "--colour"}, "--colour"},
         {{GAME_PROGRAM, "--ranking-url", "file:///etc/passwd"}, "--ranking-url"},
         {{GAME_PROGRAM, "--settings", home / "absent.xml"}, "absent.xml"},
