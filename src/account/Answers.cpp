@@ -1,5 +1,6 @@
 #include "account/Answers.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Xml.h"
 
@@ -14,6 +15,24 @@ std::string textIn(pugi::xml_node parent, const char* name) {
 
 std::int32_t intIn(pugi::xml_node parent, const char* name) {
     return toInt(textIn(parent, name));
+}
+
+/// At most `limit` of the parent's children of that name; the rest are counted in the log.
+std::vector<pugi::xml_node> rowsIn(pugi::xml_node parent, const char* name, std::size_t limit, std::string_view what) {
+    std::vector<pugi::xml_node> rows;
+    std::size_t dropped = 0;
+    for (const pugi::xml_node row : parent.children(name)) {
+        if (rows.size() < limit) {
+            rows.push_back(row);
+        } else {
+            ++dropped;
+        }
+    }
+    if (dropped > 0) {
+        log::warning("The {} has {} rows; the first {} are kept and {} dropped", what, rows.size() + dropped, limit,
+                     dropped);
+    }
+    return rows;
 }
 
 std::optional<PlayerInfo> playerIn(pugi::xml_node root) {
@@ -35,7 +54,7 @@ std::optional<std::vector<ClubNameEntry>> readClubList(std::string_view text) {
         return std::nullopt;
     }
     std::vector<ClubNameEntry> clubs;
-    for (const pugi::xml_node club : document->root().children("club")) {
+    for (const pugi::xml_node club : rowsIn(document->root(), "club", MAX_CLUB_ROWS, "club list")) {
         clubs.emplace_back(intIn(club, "id"), textIn(club, "name"));
     }
     // Every shown name has the same prefix, so this is their order too.
@@ -49,7 +68,7 @@ std::optional<ClubTableAnswer> readClubTable(std::string_view text) {
         return std::nullopt;
     }
     ClubTableAnswer answer{.seasonName = textIn(document->root().child("season"), "name")};
-    for (const pugi::xml_node row : document->root().child("tabelle").children("eintrag")) {
+    for (const pugi::xml_node row : rowsIn(document->root().child("tabelle"), "eintrag", MAX_CLUB_ROWS, "club table")) {
         const pugi::xml_node club = row.child("club");
         answer.table.emplace_back(intIn(club, "id"), textIn(club, "name"), intIn(row, "points"));
     }
@@ -62,7 +81,8 @@ std::optional<FamePageAnswer> readFamePage(std::string_view text) {
         return std::nullopt;
     }
     FamePageAnswer answer{.total = intIn(document->root(), "total")};
-    for (const pugi::xml_node row : document->root().child("rangliste").children("eintrag")) {
+    for (const pugi::xml_node row :
+         rowsIn(document->root().child("rangliste"), "eintrag", MAX_FAME_ROWS, "page of players")) {
         answer.rows.push_back({intIn(row, "rang"), intIn(row, "fame"), intIn(row, "bestfame"), textIn(row, "name")});
     }
     return answer;

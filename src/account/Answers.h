@@ -10,7 +10,14 @@
 namespace brisvale {
 
 // Readers for the answers of the ranking service and the partner service. They take any bytes. A text that is not
-// well-formed XML gives none; in one that is, a missing number reads as 0 and a missing text as empty.
+// well-formed XML gives none; in one that is, a missing number reads as 0 and a missing text as empty. Lists keep at
+// most a bound of rows that no real answer reaches, so that a service cannot fill the game's memory and frames with
+// rows; the rows past it are dropped, and the drop is logged.
+
+/// A club list or a season's table has a row for each club, and there are a few hundred at most.
+inline constexpr std::size_t MAX_CLUB_ROWS = 500;
+/// The game asks for pages of 25 players, and its list holds 100 rows.
+inline constexpr std::size_t MAX_FAME_ROWS = 100;
 
 /// The clubs' standings in one season.
 struct ClubTableAnswer {

@@ -1,5 +1,7 @@
 #include "account/Answers.h"
 
+#include "platform/core/LogCapture.h"
+
 #include <gmock/gmock.h>
 
 namespace brisvale::test {
@@ -15,6 +17,46 @@ TEST(Answers, MissingAndAbsurdNumbersAreReadLeniently) {
     EXPECT_EQ(page->total, 0);
     EXPECT_THAT(page->rows, ElementsAre(FieldsAre(0, 0, 0, ""), FieldsAre(2, -12, 0, "A & B")));
     EXPECT_THAT(readClubTable("<x/>")->table, IsEmpty());
+}
+
+/// That many rows, numbered from 1 into `row`.
+std::string rows(std::string_view row, std::size_t count) {
+    std::string text;
+    for (std::size_t number = 1; number <= count; ++number) {
+        text += fmt::format(fmt::runtime(row), number);
+    }
+    return text;
+}
+
+TEST(Answers, RowsPastTheirBoundAreDroppedAndTheDropIsLogged) {
+    const log::Capture log;
+    const std::size_t clubs = MAX_CLUB_ROWS + 3;
+    const auto list = readClubList("<x>" + rows("<club><id>{0}</id><name>{0:06}</name></club>", clubs) + "</x>");
+    const auto table =
+        readClubTable("<x><tabelle>" + rows("<eintrag><club><id>{}</id></club></eintrag>", clubs) + "</tabelle></x>");
+    const auto page = readFamePage("<x><rangliste>" + rows("<eintrag><rang>{}</rang></eintrag>", MAX_FAME_ROWS + 1) +
+                                   "</rangliste></x>");
+    ASSERT_TRUE(list && table && page);
+
+    // The first rows of the answer are kept.
+    EXPECT_EQ(list->size(), MAX_CLUB_ROWS);
+    EXPECT_EQ(list->back().id(), MAX_CLUB_ROWS);
+    EXPECT_EQ(table->table.size(), MAX_CLUB_ROWS);
+    EXPECT_EQ(table->table.back().id(), MAX_CLUB_ROWS);
+    EXPECT_EQ(page->rows.size(), MAX_FAME_ROWS);
+    EXPECT_EQ(page->rows.back().rank, MAX_FAME_ROWS);
+    const std::string dropped = fmt::format("rows; the first {} are kept and 3 dropped", MAX_CLUB_ROWS);
+    EXPECT_THAT(log.text(), HasSubstr(fmt::format("club list has {} {}", clubs, dropped)));
+    EXPECT_THAT(log.text(), HasSubstr(fmt::format("club table has {} {}", clubs, dropped)));
+    EXPECT_THAT(log.text(), HasSubstr(fmt::format("page of players has {} rows; the first {} are kept and 1 dropped",
+                                                  MAX_FAME_ROWS + 1, MAX_FAME_ROWS)));
+}
+
+TEST(Answers, AListAsLongAsItsBoundIsKeptWhole) {
+    const log::Capture log;
+    const auto table = readClubTable("<x><tabelle>" + rows("<eintrag/>", MAX_CLUB_ROWS) + "</tabelle></x>");
+    EXPECT_EQ(table->table.size(), MAX_CLUB_ROWS);
+    EXPECT_EQ(log.text(), "");
 }
 
 TEST(Answers, TheClubListIsSortedByCharacterCode) {
