@@ -3,6 +3,8 @@
 #include "kit/KitTest.h"
 #include "platform/display/Quad.h"
 
+#include <algorithm>
+
 namespace brisvale::test {
 namespace {
 
@@ -34,6 +36,46 @@ protected:
     int _topRequests = 0;
     int _bottomRequests = 0;
 };
+
+/// A row that counts how often it is measured and drawn.
+class CountedRow final : public Node {
+public:
+    explicit CountedRow(int& work) : _work(work) {}
+
+protected:
+    void paint(Painter& /*painter*/) const override { ++_work; }
+    Rect contentBounds() const override {
+        ++_work;
+        return {0, 0, 300, ROW};
+    }
+
+private:
+    int& _work;
+};
+
+TEST_F(List, AFrameCostsTheSameHoweverManyRowsItHolds) {
+    const auto workOfAGlide = [this](int rows) {
+        int work = 0;
+        const auto list = display.scene().add<ListContainer>(300, WINDOW);
+        for (int row = 0; row < rows; ++row) {
+            list->addItem(std::make_shared<CountedRow>(work));
+        }
+        work = 0;
+        list->goDown();
+        for (int frame = 0; frame < 60; ++frame) {
+            frames(1);
+            display.render();
+            // Every row in the window is drawn.
+            for (int row = static_cast<int>(-list->scrollPosition()) / ROW; row * ROW < WINDOW - list->scrollPosition();
+                 ++row) {
+                EXPECT_TRUE(list->items().at(row)->stage()) << row;
+            }
+        }
+        list->removeFromParent();
+        return work;
+    };
+    EXPECT_EQ(workOfAGlide(20'000), workOfAGlide(200));
+}
 
 TEST_F(List, LessThanTenUnitsVerticallyIsATapAtItsStart) {
     _list->addBottomItems(rows(3));

@@ -17,6 +17,9 @@ constexpr double BOTTOM_PULL = 20;
 /// A finger that moves no more than this is resting, and keeps its speed for a few frames.
 constexpr double RESTING_DISTANCE = 3;
 constexpr int MAX_SKIPPED_SAMPLES = 3;
+/// How far above and below the window rows stay on the stage, as a share of its height: a glide, a row that slides to
+/// another place and a layer that is moved by a tween come into view on it before the next frame takes them in.
+constexpr double NEAR_VIEW = 0.5;
 
 } // namespace
 
@@ -32,29 +35,32 @@ void ListContainer::addItem(NodePtr row, bool jumpToTheEnd, bool marked) {
         _markedItem = row;
     }
     if (!_items.empty()) {
-        row->setY(_items.back()->y() + _items.back()->height());
+        row->setY(_spans.back().bottom);
     }
-    _itemLayer->addChild(row);
+    _spans.push_back({row->y(), row->y() + row->height()});
+    _items.push_back(std::move(row));
+    _reloadInProgress = false;
     if (jumpToTheEnd) {
         jumpToEnd();
     }
-    _items.push_back(std::move(row));
-    _reloadInProgress = false;
+    showRowsNearView();
 }
 
 void ListContainer::addItemToTop(NodePtr row, bool marked) {
     if (marked) {
         _markedItem = row;
     }
-    _items.insert(_items.begin(), row);
+    _spans.insert(_spans.begin(), {0, row->height()});
+    _items.insert(_items.begin(), std::move(row));
     restack();
-    _itemLayer->addChild(std::move(row));
     _reloadInProgress = false;
+    showRowsNearView();
 }
 
 void ListContainer::removeItem(const NodePtr& row) {
     drop(row);
     restack();
+    showRowsNearView();
 }
 
 void ListContainer::addTopItems(const std::vector<NodePtr>& rows) {
@@ -69,10 +75,11 @@ void ListContainer::addTopItems(const std::vector<NodePtr>& rows) {
     for (const NodePtr& row : rows | std::views::reverse) {
         addItemToTop(row);
     }
-    _itemLayer->setY(-rows.back()->y());
+    scrollTo(-rows.back()->y());
     while (overfull()) {
         drop(_items.back());
     }
+    showRowsNearView();
 }
 
 void ListContainer::addBottomItems(const std::vector<NodePtr>& rows) {
@@ -86,29 +93,36 @@ void ListContainer::addBottomItems(const std::vector<NodePtr>& rows) {
     }
     while (overfull()) {
         // The layer makes up for each dropped row, so that those in view stay where they are.
-        _itemLayer->setY(_itemLayer->y() + _items.front()->height());
+        _itemLayer->setY(_itemLayer->y() + _spans.front().bottom - _spans.front().top);
         drop(_items.front());
     }
     restack();
+    showRowsNearView();
 }
 
 void ListContainer::clearList() {
     _itemLayer->removeChildren();
     _items.clear();
+    _spans.clear();
     _markedItem.reset();
     _loadingRow.reset();
     _reloadInProgress = false;
     jumpToBegin();
 }
 
+void ListContainer::setMarkedItem(NodePtr row) {
+    _markedItem = std::ranges::find(_items, row) != _items.end() ? std::move(row) : nullptr;
+    showRowsNearView();
+}
+
 void ListContainer::jumpToBegin() {
-    _itemLayer->setY(0);
+    scrollTo(0);
     _velocity = 0;
 }
 
 void ListContainer::jumpToEnd() {
     if (excess() > 0) {
-        _itemLayer->setY(-toInt(excess()));
+        scrollTo(-toInt(excess()));
     }
 }
 
@@ -117,7 +131,7 @@ void ListContainer::jumpToMarkedItem() {
         jumpToBegin();
         return;
     }
-    _itemLayer->setY(_height / 2.0 - _markedItem->y());
+    scrollTo(_height / 2.0 - _markedItem->y());
     if (_itemLayer->y() > 0) {
         jumpToBegin();
     } else if (_itemLayer->y() < -excess()) {
@@ -126,7 +140,7 @@ void ListContainer::jumpToMarkedItem() {
 }
 
 void ListContainer::update(double fraction) {
-    _itemLayer->setY(-toInt(excess()) * std::clamp(fraction, 0.0, 1.0));
+    scrollTo(-toInt(excess()) * std::clamp(fraction, 0.0, 1.0));
 }
 
 void ListContainer::goDown() {
@@ -148,7 +162,7 @@ void ListContainer::loadTop() {
     if (NodePtr row = _reloadHandler->getLoadingItem()) {
         drop(std::exchange(_loadingRow, row));
         addItemToTop(row);
-        _itemLayer->setY(0);
+        scrollTo(0);
         _reloadInProgress = true;
         _velocity = row->height() / 2;
     }
@@ -161,7 +175,7 @@ void ListContainer::loadBottom() {
     if (NodePtr row = _reloadHandler->getLoadingItem()) {
         removeItem(std::exchange(_loadingRow, row));
         addItem(row);
-        _itemLayer->setY(-excess());
+        scrollTo(-excess());
         _reloadInProgress = true;
         _velocity = -row->height() / 2;
     }
@@ -191,7 +205,7 @@ void ListContainer::onTouch(const TouchEvent& touch) {
         return;
     }
     if (touch.phase == TouchEvent::Phase::Moved) {
-        _itemLayer->setY(_itemLayer->y() + point.y - std::exchange(_lastPoint, point).y);
+        scrollTo(_itemLayer->y() + point.y - std::exchange(_lastPoint, point).y);
     } else if (touch.phase == TouchEvent::Phase::Left) {
         _finger.reset();
     } else if (touch.phase == TouchEvent::Phase::Ended) {
@@ -203,11 +217,13 @@ void ListContainer::onTouch(const TouchEvent& touch) {
 }
 
 void ListContainer::step() {
+    // A tween may have moved the layer since the last frame.
+    showRowsNearView();
     if (_finger) {
         sampleVelocity();
     } else {
         _velocity *= DECAY;
-        _itemLayer->setY(_itemLayer->y() + _velocity + spring());
+        scrollTo(_itemLayer->y() + _velocity + spring());
     }
     if (_reloadInProgress) {
         return;
@@ -239,11 +255,44 @@ double ListContainer::spring() const {
     return beyond > 0 && y < -beyond ? (-beyond - y) * BOUNCING_SPRINGNESS : 0;
 }
 
+void ListContainer::scrollTo(double y) {
+    _itemLayer->setY(y);
+    showRowsNearView();
+}
+
+void ListContainer::showRowsNearView() {
+    const double near = _height * NEAR_VIEW;
+    const double top = -_itemLayer->y() - near;
+    const double bottom = -_itemLayer->y() + _height + near;
+    // The spans are stacked, so both ends of the rows near the view are found by halving.
+    const auto first = std::ranges::partition_point(_spans, [&](const Span& span) { return span.bottom <= top; });
+    const auto last =
+        std::ranges::partition_point(first, _spans.end(), [&](const Span& span) { return span.top < bottom; });
+    const auto items = _items.begin() + (first - _spans.begin());
+    _nearView.assign(items, items + (last - first));
+    if (_markedItem && std::ranges::find(_nearView, _markedItem) == _nearView.end()) {
+        _nearView.insert(_markedItem->y() < top ? _nearView.begin() : _nearView.end(), _markedItem);
+    }
+    if (std::ranges::equal(_nearView, _itemLayer->children())) {
+        return;
+    }
+    for (const NodePtr& row : std::vector(_itemLayer->children())) {
+        if (std::ranges::find(_nearView, row) == _nearView.end()) {
+            _itemLayer->removeChild(*row);
+        }
+    }
+    for (std::size_t place = 0; place < _nearView.size(); ++place) {
+        _itemLayer->addChildAt(_nearView[place], static_cast<int>(place));
+    }
+}
+
 void ListContainer::restack() {
     double y = 0;
-    for (const NodePtr& row : _items) {
-        row->setY(y);
-        y += row->height();
+    for (std::size_t index = 0; index < _items.size(); ++index) {
+        Span& span = _spans[index];
+        span = {y, y + span.bottom - span.top};
+        _items[index]->setY(y);
+        y = span.bottom;
     }
 }
 
@@ -254,6 +303,7 @@ void ListContainer::drop(const NodePtr& row) {
     }
     // The argument may be the very entry that is erased.
     const NodePtr dropped = *item;
+    _spans.erase(_spans.begin() + (item - _items.begin()));
     _items.erase(item);
     _itemLayer->removeChild(*dropped);
     if (_markedItem == dropped) {

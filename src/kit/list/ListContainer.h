@@ -7,7 +7,8 @@ namespace brisvale {
 
 /// The menus' scrolling list: a clipped column of rows that follows the finger, glides on, springs back at its ends,
 /// reports taps as `ListClickEvent`s and asks its owner for more when pulled past either end. Scrolling moves one
-/// layer, and a pad over the rows takes all touches.
+/// layer, and a pad over the rows takes all touches. Only the rows in view or near it, and the marked one, are on that
+/// layer; the others wait off the stage. So a frame costs the same however many rows the list holds.
 class ListContainer final : public Node {
 public:
     /// The share of its speed that the list keeps each frame.
@@ -27,6 +28,8 @@ public:
     void addBottomItems(const std::vector<NodePtr>& rows);
     void clearList();
     const std::vector<NodePtr>& items() const { return _items; }
+    /// Those of the items that are on the stage now, from the first to the last.
+    const std::vector<NodePtr>& shownItems() const { return _itemLayer->children(); }
 
     void jumpToBegin();
     void jumpToEnd();
@@ -43,7 +46,8 @@ public:
     void loadBottom();
 
     const NodePtr& markedItem() const { return _markedItem; }
-    void setMarkedItem(NodePtr row) { _markedItem = std::move(row); }
+    /// A row that the list does not hold marks none.
+    void setMarkedItem(NodePtr row);
     /// The handler must outlive the list, or be taken off it.
     IListReloadHandler* reloadHandler() const { return _reloadHandler; }
     void setReloadHandler(IListReloadHandler* handler) { _reloadHandler = handler; }
@@ -62,6 +66,12 @@ public:
     void flattenContent() {}
 
 private:
+    /// Where the list has stacked a row, in the item layer's units.
+    struct Span {
+        double top = 0;
+        double bottom = 0;
+    };
+
     void onAddedToStage() override;
     void onRemovedFromStage() override;
     void onTouch(const TouchEvent& touch);
@@ -69,7 +79,12 @@ private:
     void sampleVelocity();
     double spring() const;
     /// How much taller the rows are than the window.
-    double excess() const { return _itemLayer->height() - _height; }
+    double excess() const { return contentHeight() - _height; }
+    /// From the first row's top to the last row's foot, as they are stacked.
+    double contentHeight() const { return _spans.empty() ? 0 : _spans.back().bottom - _spans.front().top; }
+    void scrollTo(double y);
+    /// Puts the rows near the view, and the marked one, on the item layer, and takes the others off it.
+    void showRowsNearView();
     void restack();
     void drop(const NodePtr& row);
     bool overfull() const { return !_items.empty() && std::ssize(_items) > _maxItems; }
@@ -78,6 +93,10 @@ private:
     NodePtr _itemLayer;
     NodePtr _pad;
     std::vector<NodePtr> _items;
+    /// One for each item.
+    std::vector<Span> _spans;
+    /// The rows that `showRowsNearView` puts on the item layer, kept to save making the vector anew.
+    std::vector<NodePtr> _nearView;
     NodePtr _markedItem;
     int _maxItems = 100;
     double _scrollMultiplier = 10;

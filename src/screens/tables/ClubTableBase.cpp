@@ -109,6 +109,8 @@ void ClubTableBase::addScore(const ClubAddScoreEvent& score) {
     if (own == _rows.begin()) {
         return;
     }
+    // Marked first, so that the row is on the list's stage when it slides and takes the list along.
+    _list->setMarkedItem(*own);
     int place = row.actualRank();
     for (; place > 0 && _rows[place - 1]->actualPoints() < row.actualPoints(); --place) {
         _rows[place - 1]->setNewRank(place);
@@ -116,7 +118,6 @@ void ClubTableBase::addScore(const ClubAddScoreEvent& score) {
     if (place != row.actualRank()) {
         row.setNewRank(place);
     }
-    _list->setMarkedItem(*own);
     _list->jumpToMarkedItem();
     std::ranges::sort(_rows, {}, &ListItem::actualRank);
 }

@@ -56,7 +56,7 @@ Handle fadeRowsAtEdges(const ListContainer& list) {
     constexpr double GONE = 0.45 * ROW_HEIGHT;
     constexpr double WHOLE = 0.85 * ROW_HEIGHT;
     return Display::inst().scene().onFrame([&list](double /*seconds*/) {
-        for (const NodePtr& row : list.items()) {
+        for (const NodePtr& row : list.shownItems()) {
             const double top = list.scrollPosition() + row->y();
             const double shown = std::min(top + ROW_HEIGHT, list.containerHeight() - top);
             // Rows out of view stay opaque, since a jump may bring them in before the next frame.
