@@ -2,6 +2,7 @@
 
 #include "account/AccountEvents.h"
 #include "account/Answers.h"
+#include "account/ranking/ReadingAway.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/Storage.h"
@@ -95,31 +96,39 @@ void ClubRankings::request(const std::string& path, std::function<void(const std
 }
 
 void ClubRankings::onList(const std::string& text) {
-    auto clubs = readClubList(text);
-    // Two requests in flight bring the same list twice, and the club selection would make its rows once more.
-    if (clubs && !sameClubs(*clubs, _list)) {
-        _list = std::move(*clubs);
-        listLoaded.emit(_list);
-    }
+    _requests += readInBackground(_context.platform.scheduler, text, readClubList,
+                                  [this](std::optional<std::vector<ClubNameEntry>> clubs) {
+                                      // Two requests in flight bring the same list twice, and the club selection
+                                      // would make its rows once more.
+                                      if (clubs && !sameClubs(*clubs, _list)) {
+                                          _list = std::move(*clubs);
+                                          listLoaded.emit(_list);
+                                      }
+                                  });
 }
 
 void ClubRankings::onCurrentTable(const std::string& text) {
-    auto answer = readClubTable(text);
-    if (!answer) {
-        return;
-    }
-    if (_current.name != answer->seasonName) {
-        loadLastSeason();
-    }
-    _current = {std::move(answer->seasonName), std::move(answer->table)};
-    _context.dispatchOnStage(AccountEvents::RELOADED_CLUBLISTS);
+    _requests += readInBackground(_context.platform.scheduler, text, readClubTable,
+                                  [this](std::optional<ClubTableAnswer> answer) {
+                                      if (!answer) {
+                                          return;
+                                      }
+                                      if (_current.name != answer->seasonName) {
+                                          loadLastSeason();
+                                      }
+                                      _current = {std::move(answer->seasonName), std::move(answer->table)};
+                                      _context.dispatchOnStage(AccountEvents::RELOADED_CLUBLISTS);
+                                  });
 }
 
 void ClubRankings::onLastTable(const std::string& text) {
-    if (auto answer = readClubTable(text)) {
-        _last = {std::move(answer->seasonName), std::move(answer->table)};
-        checkSeason();
-    }
+    _requests += readInBackground(_context.platform.scheduler, text, readClubTable,
+                                  [this](std::optional<ClubTableAnswer> answer) {
+                                      if (answer) {
+                                          _last = {std::move(answer->seasonName), std::move(answer->table)};
+                                          checkSeason();
+                                      }
+                                  });
 }
 
 } // namespace brisvale

@@ -1,6 +1,7 @@
 #include "account/ranking/FamePages.h"
 
 #include "account/Answers.h"
+#include "account/ranking/ReadingAway.h"
 #include "platform/core/Log.h"
 #include "platform/net/Url.h"
 
@@ -32,12 +33,17 @@ void FamePages::onAnswer(const Ranking& ranking, const HttpResponse& response) {
     if (!response.ok()) {
         log::warning("{}{}", ranking.failureText, response.error);
         failed.emit();
-    } else if (const auto page = readFamePage(response.body)) {
-        _total = page->total;
-        ranking.callback.call(page->rows);
-    } else {
-        failed.emit();
+        return;
     }
+    _requests += readInBackground(_context.platform.scheduler, response.body, readFamePage,
+                                  [this, &ranking](std::optional<FamePageAnswer> page) {
+                                      if (page) {
+                                          _total = page->total;
+                                          ranking.callback.call(page->rows);
+                                      } else {
+                                          failed.emit();
+                                      }
+                                  });
 }
 
 } // namespace brisvale
