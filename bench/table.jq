@@ -52,6 +52,10 @@ def logic($metres; $key): most("frameLogic/metres:\($metres)/"; $key);
   atMost("5,000 sprites: time against plain SDL"; 1.25; " x"; most("movingSprites"; "ratio")),
 
   atMost("Ranking: slowest page of 100,000 players"; 20; " ms"; most("page/"; "real_time")),
+  atMost("Tables: a frame with the largest answers, against 7 rows"; 1.1; " x";
+         most("tableScreenFrame/largest/"; "real_time") / most("tableScreenFrame/normal/"; "real_time")),
+  atMost("Tables: longest frame, largest answers less 7 rows"; 5; " ms";
+         most("tableScreenFrame/largest/"; "longest_frame_ms") - most("tableScreenFrame/normal/"; "longest_frame_ms")),
   atMost("Multiplayer: peer message, median"; 1000; " µs"; most("peerMessage"; "median_us")),
   exactly("Multiplayer: clients of 200 that get a match"; 200; most("crowdFindsMatches"; "matched")),
 
