@@ -3,9 +3,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -63,6 +68,44 @@ int useWriteAheadLog(sqlite3* connection) {
     return status;
 }
 
+/// SQLite would make the file open to every user. The write-ahead log and its index take the mode of the file.
+void createPrivately(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0) {
+        close(file);
+    }
+}
+
+/// Names the file in a form that takes options, so that no character of its name reads as one.
+std::string uriOf(const std::string& path, std::string_view options) {
+    std::error_code ignored;
+    std::string uri = "file://";
+    for (const char letter : fs::absolute(path, ignored).string()) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) != 0 ||
+            std::string_view("/-._~").find(letter) != std::string_view::npos) {
+            uri += letter;
+        } else {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        }
+    }
+    return fmt::format("{}?{}", uri, options);
+}
+
+/// Renames without ever replacing what is there. Where the file system cannot, a link does the same.
+std::error_code moveAside(const std::string& path, const std::string& aside) {
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        return {};
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        return {errno, std::generic_category()};
+    }
+    if (link(path.c_str(), aside.c_str()) != 0) {
+        return {errno, std::generic_category()};
+    }
+    unlink(path.c_str());
+    return {};
+}
+
 std::unique_ptr<Database> openOrBeginAnew(const std::string& path, const char* schema) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
@@ -91,21 +134,37 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(std::string path, const char* schema) : _path(std::move(path)) {
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(_path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    _connection.reset(connection);
-    check(status);
+    if (_path != IN_MEMORY) {
+        createPrivately(_path);
+    }
+    open(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* connection = _connection.get();
+    // SQLite opens a file that it may not write to read only, and then every change would fail on its own.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        throw DatabaseError(_path, "the file cannot be written", false);
+    }
     // A damaged file must be found as it was, not with its log folded into it.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
     check(useWriteAheadLog(connection));
     // With a write-ahead log this keeps the file whole and spares each frame that saves a wait for the disk.
     run("PRAGMA synchronous = NORMAL");
-    if (run("PRAGMA quick_check(1)").at(0).at(0).asText() != "ok") {
-        throw DatabaseError(_path, "the file is damaged", true);
-    }
+    checkWhole();
     check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+Database::Database(std::string path, ReadOnly) : _path(std::move(path)) {
+    const auto read = [this] {
+        return sqlite3_exec(_connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    };
+    open(_path, SQLITE_OPEN_READONLY);
+    if (read() != SQLITE_OK) {
+        // This leaves out a log that was not folded into the file, but where the folder can take no index for the
+        // log, or the disk no more bytes, it is the only way to read the file at all.
+        open(uriOf(_path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        check(read());
+    }
 }
 
 std::unique_ptr<Database> Database::openOrRecover(const std::string& path, const char* schema) {
@@ -113,10 +172,32 @@ std::unique_ptr<Database> Database::openOrRecover(const std::string& path, const
         try {
             return openOrBeginAnew(path, schema);
         } catch (const DatabaseError& error) {
+            if (auto copy = readIntoMemory(path, schema)) {
+                log::warning("{}; going on with what it holds, without saving", error.what());
+                return copy;
+            }
             log::warning("{}; going on without saving", error.what());
         }
     }
     return std::make_unique<Database>(IN_MEMORY, schema);
+}
+
+std::unique_ptr<Database> Database::readIntoMemory(const std::string& path, const char* schema) {
+    try {
+        Database source(path, ReadOnly{});
+        auto copy = std::make_unique<Database>(IN_MEMORY, "");
+        sqlite3_backup* backup = sqlite3_backup_init(copy->_connection.get(), "main", source._connection.get(), "main");
+        if (backup == nullptr) {
+            copy->check(sqlite3_errcode(copy->_connection.get()));
+        }
+        sqlite3_backup_step(backup, -1);
+        copy->check(sqlite3_backup_finish(backup));
+        copy->checkWhole();
+        copy->check(sqlite3_exec(copy->_connection.get(), schema, nullptr, nullptr, nullptr));
+        return copy;
+    } catch (const DatabaseError&) {
+        return nullptr;
+    }
 }
 
 std::vector<Database::Row> Database::run(std::string_view sql, std::initializer_list<Value> parameters) {
@@ -154,6 +235,19 @@ std::int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(_connection.get());
 }
 
+void Database::open(const std::string& name, int flags) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+    _connection.reset(connection);
+    check(status);
+}
+
+void Database::checkWhole() {
+    if (run("PRAGMA quick_check(1)").at(0).at(0).asText() != "ok") {
+        throw DatabaseError(_path, "the file is damaged", true);
+    }
+}
+
 sqlite3_stmt* Database::prepared(std::string_view sql) {
     if (const auto known = _statements.find(sql); known != _statements.end()) {
         return known->second.get();
@@ -171,20 +265,22 @@ void Database::check(int status) const {
     }
 }
 
-void setAside(const std::string& path) {
+bool setAside(const std::string& path) {
     std::error_code error;
     if (!fs::exists(path, error)) {
-        return;
+        return false;
     }
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged-{}", path, number);
-    }
-    fs::rename(path, aside, error);
-    if (error) {
-        log::warning("{} cannot be set aside: {}", path, error.message());
-    } else {
-        log::warning("{} was set aside as {}", path, aside);
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", path, number);
+        error = moveAside(path, aside);
+        if (!error) {
+            log::warning("{} was set aside as {}", path, aside);
+            return true;
+        }
+        if (error != std::errc::file_exists) {
+            log::warning("{} cannot be set aside: {}", path, error.message());
+            return false;
+        }
     }
 }
 

@@ -37,11 +37,12 @@ public:
     using Row = std::vector<Value>;
     static constexpr const char* IN_MEMORY = ":memory:";
 
-    /// Opens or creates the file and runs `schema` on it.
+    /// Opens or creates the file, readable only by its user, and runs `schema` on it. A file that cannot be written
+    /// fails too.
     Database(std::string path, const char* schema);
 
-    /// Opens the file come what may: a damaged one is set aside and begun anew, and where none can be written the
-    /// database lives in memory. Both are logged. An empty path means memory.
+    /// Opens the file come what may: a damaged one is set aside and begun anew, and where it cannot be written, what it
+    /// holds is read into memory, where the changes stay. Each is logged in one line. An empty path means memory.
     static std::unique_ptr<Database> openOrRecover(const std::string& path, const char* schema);
 
     /// Runs one statement with its "?" bound in order. It is prepared only the first time.
@@ -55,7 +56,15 @@ private:
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
     };
+    struct ReadOnly {};
 
+    /// Opens the file only to read it, without a write-ahead log where none can be made beside it.
+    Database(std::string path, ReadOnly);
+    /// A copy in memory of what the file holds, or none where it cannot be read or is damaged.
+    static std::unique_ptr<Database> readIntoMemory(const std::string& path, const char* schema);
+
+    void open(const std::string& name, int flags);
+    void checkWhole();
     sqlite3_stmt* prepared(std::string_view sql);
     void check(int status) const;
 
@@ -64,7 +73,8 @@ private:
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> _statements;
 };
 
-/// Renames a damaged file to the first free "<path>.damaged-<n>", for whoever wants to rescue it.
-void setAside(const std::string& path);
+/// Renames a damaged file to the first free "<path>.damaged-<n>", for whoever wants to rescue it. An earlier copy is
+/// never replaced, also by another process that sets the same file aside at once. Returns whether the file went.
+bool setAside(const std::string& path);
 
 } // namespace brisvale

@@ -2,14 +2,19 @@
 
 #include "platform/core/Bytes.h"
 #include "platform/core/Digests.h"
-#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Database.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace brisvale {
 namespace {
@@ -17,6 +22,8 @@ namespace {
 constexpr int KEY_SIZE = 32;
 constexpr int NONCE_SIZE = 12;
 constexpr int TAG_SIZE = 16;
+/// Of the name under which the key file is written, after the key file's own name and a dot.
+constexpr std::size_t TEMPORARY_SUFFIX_SIZE = 6;
 
 enum class Direction { Decrypt, Encrypt };
 
@@ -42,48 +49,137 @@ std::optional<std::string> runCipher(Direction direction, std::string_view key, 
     return done ? std::optional(output) : std::nullopt;
 }
 
-/// The key is written under another name and then linked, so the file is never seen half written, and of two games that
-/// start together only one makes it.
-void createKeyFile(const std::string& path) {
-    std::string temporary = path + ".XXXXXX";
+/// Holds off other games that look for the key in the same folder while it lives, so that none sets aside the key that
+/// another has just made, nor removes a key file that another is writing.
+class FolderLock final {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : _folder(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        // A game holds it for a moment. One that is stopped meanwhile must not stop this one, which then goes on as a
+        // lone game would.
+        constexpr int PATIENCE_MS = 2000;
+        constexpr int PAUSE_MS = 10;
+        for (int waited = 0; _folder >= 0 && flock(_folder, LOCK_EX | LOCK_NB) != 0 && waited < PATIENCE_MS;
+             waited += PAUSE_MS) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_MS));
+        }
+    }
+    ~FolderLock() {
+        if (_folder >= 0) {
+            close(_folder);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _folder;
+};
+
+/// What is at the key's path: a key, nothing, a file of another size, or what keeps it from being read.
+struct Found {
+    enum class Kind { Key, Nothing, WrongSize, Unreadable };
+    Kind kind;
+    std::string key;
+    std::string reason;
+};
+
+Found readKey(const std::string& path) {
+    // Not blocking, in case something other than a file is there.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        return {.kind = errno == ENOENT ? Found::Kind::Nothing : Found::Kind::Unreadable,
+                .reason = std::strerror(errno)};
+    }
+    struct stat status {};
+    Found found{.kind = Found::Kind::Key, .key = std::string(KEY_SIZE, '\0')};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        found = {.kind = Found::Kind::Unreadable, .reason = "it is not a file"};
+    } else if (status.st_size != KEY_SIZE) {
+        found = {.kind = Found::Kind::WrongSize};
+    } else if (const ssize_t size = read(file, found.key.data(), KEY_SIZE); size != KEY_SIZE) {
+        found = {.kind = Found::Kind::Unreadable, .reason = size < 0 ? std::strerror(errno) : "it was cut short"};
+    }
+    close(file);
+    return found;
+}
+
+/// Where a game ended while making the key, the file that it was writing is left.
+void removeHalfMadeKeys(const std::string& path) {
+    const std::filesystem::path keyFile(path);
+    const std::string prefix = keyFile.filename().string() + ".";
+    std::error_code listing;
+    for (std::filesystem::directory_iterator entry(keyFile.parent_path(), listing), end; !listing && entry != end;
+         entry.increment(listing)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.size() == prefix.size() + TEMPORARY_SUFFIX_SIZE && name.starts_with(prefix) &&
+            entry->is_regular_file(ignored)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
+/// The key is written under another name and then linked, so the file is never seen half written. Returns why it
+/// could not be made.
+std::optional<std::string> createKeyFile(const std::string& path) {
+    std::string temporary = path + "." + std::string(TEMPORARY_SUFFIX_SIZE, 'X');
     const int file = mkstemp(temporary.data());
     if (file < 0) {
-        return;
+        return std::strerror(errno);
     }
     const std::string key = secureRandomBytes(KEY_SIZE);
     const bool written = write(file, key.data(), KEY_SIZE) == KEY_SIZE && fsync(file) == 0;
+    const std::string writeError = std::strerror(errno);
     close(file);
     std::error_code error;
     if (written) {
         std::filesystem::create_hard_link(temporary, path, error);
+        if (error == std::errc::file_exists) {
+            // Made by an older game that started at the same moment, without looking for the lock.
+            error.clear();
+        } else if (error) {
+            // Not every file system has links.
+            std::filesystem::rename(temporary, path, error);
+        }
     }
-    if (error && error != std::errc::file_exists) {
-        // Not every file system has links.
-        std::filesystem::rename(temporary, path, error);
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    if (!written) {
+        return writeError;
     }
-    std::filesystem::remove(temporary, error);
+    return error ? std::optional(error.message()) : std::nullopt;
 }
 
 } // namespace
 
-std::string installationKey(const std::string& path) {
-    if (!path.empty()) {
-        std::error_code error;
-        if (const auto size = std::filesystem::file_size(path, error); !error && size != KEY_SIZE) {
-            setAside(path);
-        }
-        if (!std::filesystem::exists(path, error)) {
-            createKeyFile(path);
-        }
-        try {
-            if (std::string key = readFile(path); key.size() == KEY_SIZE) {
-                return key;
-            }
-        } catch (const Error& failure) {
-            log::warning("{}; encrypted items will not outlast this start", failure.what());
-        }
+std::optional<std::string> installationKey(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
     }
-    return secureRandomBytes(KEY_SIZE);
+    const FolderLock lock(std::filesystem::path(path).parent_path());
+    removeHalfMadeKeys(path);
+    Found found = readKey(path);
+    if (found.kind == Found::Kind::WrongSize) {
+        // Nothing was ever sealed under a key of another size. The file is kept beside, and so is each item that then
+        // fails its check.
+        found = setAside(path) ? Found{.kind = Found::Kind::Nothing}
+                               : Found{.kind = Found::Kind::Unreadable, .reason = "it is no key, and stays"};
+    }
+    if (found.kind == Found::Kind::Nothing) {
+        if (const auto failure = createKeyFile(path)) {
+            log::warning("{} cannot be made: {}; encrypted items will not outlast this start", path, *failure);
+            return std::nullopt;
+        }
+        found = readKey(path);
+    }
+    if (found.kind != Found::Kind::Key) {
+        log::warning("{} cannot be read: {}; encrypted items are left as they are, and new ones will not outlast this "
+                     "start",
+                     path, found.reason);
+        return std::nullopt;
+    }
+    return std::move(found.key);
 }
 
 std::string seal(std::string_view key, std::string_view name, std::string_view bytes) {

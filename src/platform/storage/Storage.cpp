@@ -4,6 +4,8 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/Sealing.h"
 
+#include <utility>
+
 namespace brisvale {
 namespace {
 
@@ -12,10 +14,6 @@ constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS entries (kind TEXT NO
 constexpr std::string_view STORE = "store";
 constexpr std::string_view ITEM = "item";
 constexpr std::string_view DAMAGED = "damaged";
-
-std::string fileIn(const std::string& folder, std::string_view name) {
-    return folder.empty() ? "" : fmt::format("{}/{}", folder, name);
-}
 
 } // namespace
 
@@ -38,8 +36,9 @@ void Store::save(std::string_view key, Value value) {
 }
 
 Storage::Storage(const std::string& dataHome)
-    : _database(Database::openOrRecover(fileIn(dataHome, "stores.db"), SCHEMA)),
-      _key(installationKey(fileIn(dataHome, "items.key"))) {}
+    : _home(dataHome),
+      _database(Database::openOrRecover(_home.file("stores.db"), SCHEMA)),
+      _key(installationKey(_home.file("items.key"))) {}
 
 Storage::~Storage() = default;
 
@@ -62,8 +61,8 @@ std::optional<std::string> Storage::encryptedItem(std::string_view name) {
         return known->second;
     }
     std::optional<std::string> bytes;
-    if (const auto sealed = read(ITEM, name)) {
-        bytes = unseal(_key, name, *sealed);
+    if (const auto sealed = _key ? read(ITEM, name) : std::nullopt) {
+        bytes = unseal(*_key, name, *sealed);
         if (!bytes) {
             keepDamaged(name, *sealed);
         }
@@ -74,12 +73,16 @@ std::optional<std::string> Storage::encryptedItem(std::string_view name) {
 
 void Storage::setEncryptedItem(std::string_view name, std::string_view bytes) {
     _items.insert_or_assign(std::string(name), std::string(bytes));
-    write(ITEM, name, seal(_key, name, bytes));
+    if (_key) {
+        write(ITEM, name, seal(*_key, name, bytes));
+    }
 }
 
 void Storage::removeEncryptedItem(std::string_view name) {
     _items.insert_or_assign(std::string(name), std::nullopt);
-    write(ITEM, name, std::nullopt);
+    if (_key) {
+        write(ITEM, name, std::nullopt);
+    }
 }
 
 std::optional<std::string> Storage::read(std::string_view kind, std::string_view name) {
@@ -102,13 +105,28 @@ void Storage::write(std::string_view kind, std::string_view name, std::optional<
             _database->run("DELETE FROM entries WHERE kind = ? AND name = ?", {kind, name});
         }
     } catch (const DatabaseError& error) {
-        log::warning("\"{}\" cannot be saved: {}", name, error.what());
+        // A full disk fails every change from now on, and one line says it all.
+        if (!std::exchange(_saveFailed, true)) {
+            log::warning("\"{}\" cannot be saved: {}; from now on, what cannot be saved lasts only until the game ends",
+                         name, error.what());
+        }
     }
 }
 
 void Storage::keepDamaged(std::string_view name, const std::string& bytes) {
     log::warning("\"{}\" is damaged and counts as empty; a copy is kept", name);
-    write(DAMAGED, name, bytes);
+    // Each copy under a kind of its own, the first one under the plain kind, so that none replaces an earlier one.
+    for (int number = 1;; ++number) {
+        const std::string kind = number == 1 ? std::string(DAMAGED) : fmt::format("{}-{}", DAMAGED, number);
+        const std::optional<std::string> kept = read(kind, name);
+        if (kept == bytes) {
+            return;
+        }
+        if (!kept) {
+            write(kind, name, bytes);
+            return;
+        }
+    }
 }
 
 std::string defaultDataHome() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "platform/storage/DataHome.h"
 
 #include <map>
 #include <memory>
@@ -39,7 +40,8 @@ private:
 };
 
 /// Everything that the game keeps between starts: named stores and encrypted items, in one database in the data home.
-/// Names are data, never paths. Nothing here throws: what cannot be saved is logged and lasts until the process ends.
+/// Names are data, never paths. Nothing here throws: what cannot be saved is logged, once a start, and lasts until the
+/// process ends.
 class Storage final {
 public:
     /// With an empty folder, everything stays in memory.
@@ -50,7 +52,8 @@ public:
     Store& store(std::string_view name);
 
     /// Items are sealed with AES-GCM under a random key of this installation, in a file that only its user can read.
-    /// One that is missing, or fails its check, reads as none.
+    /// One that is missing, or fails its check, reads as none. While that key cannot be read, items read as none and
+    /// last only until the process ends, and those that were sealed stay as they are.
     std::optional<std::string> encryptedItem(std::string_view name);
     void setEncryptedItem(std::string_view name, std::string_view bytes);
     void removeEncryptedItem(std::string_view name);
@@ -62,8 +65,10 @@ private:
     void write(std::string_view kind, std::string_view name, std::optional<std::string> bytes);
     void keepDamaged(std::string_view name, const std::string& bytes);
 
+    DataHome _home;
     std::unique_ptr<Database> _database;
-    std::string _key;
+    std::optional<std::string> _key;
+    bool _saveFailed = false;
     std::map<std::string, Store, std::less<>> _stores;
     std::map<std::string, std::optional<std::string>, std::less<>> _items;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/DataHome.h"
 #include "standins/web/http/HttpServer.h"
 #include "standins/web/partner/PartnerAccounts.h"
 #include "standins/web/partner/PartnerService.h"
@@ -29,6 +30,7 @@ public:
     Reply answer(const Request& request);
 
 private:
+    DataHome _home;
     RankingService _ranking;
     PartnerAccounts _accounts;
     PartnerService _partner;

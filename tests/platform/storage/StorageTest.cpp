@@ -4,9 +4,13 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/InChild.h"
+#include "platform/storage/Sealing.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +26,11 @@ using testing::Not;
 
 class Stores : public testing::Test {
 protected:
+    /// Each kind and name, with its content, as the file holds them.
+    std::vector<Database::Row> entries() const {
+        return Database(_home + "/stores.db", "").run("SELECT kind, name, content FROM entries ORDER BY kind, name");
+    }
+
     TemporaryFolder _folder;
     std::string _home = _folder / "home";
 };
@@ -67,6 +76,132 @@ TEST_F(Stores, ADamagedFileIsSetAsideAndSavingGoesOn) {
     EXPECT_EQ(Storage(_home).encryptedItem("id"), "x");
     EXPECT_EQ(readFile(_home + "/stores.db.damaged-1"), rubbish);
     EXPECT_EQ(readFile(_home + "/items.key.damaged-1"), "short");
+}
+
+TEST_F(Stores, WhileTheKeyCannotBeReadTheSealedItemsStayAsTheyAre) {
+    Storage(_home).setEncryptedItem("id", "the device's id");
+    const std::vector<Database::Row> before = entries();
+    const std::string key = _home + "/items.key";
+    const std::string kept = _folder / "kept.key";
+
+    struct Blocker {
+        std::string what;
+        std::function<void()> block;
+    };
+    const std::vector<Blocker> blockers{
+        {"a file that its user may not read", [&] { fs::permissions(key, fs::perms::none); }},
+        {"a folder",
+         [&] {
+             fs::rename(key, kept);
+             fs::create_directory(key);
+         }},
+        {"a pipe", [&] {
+             fs::rename(key, kept);
+             mkfifo(key.c_str(), S_IRUSR | S_IWUSR);
+         }}};
+    for (const auto& [what, block] : blockers) {
+        block();
+        handToPlainUser(_home);
+        const std::string start = inChild([&] {
+            becomePlainUser();
+            const log::Capture log;
+            Storage storage(_home);
+            const bool none = storage.encryptedItem("id") == std::nullopt;
+            storage.setEncryptedItem("id", "a stranger's id");
+            return fmt::format("{} {}, {}", none, storage.encryptedItem("id").value_or(""), log.text());
+        });
+        if (fs::is_regular_file(kept)) {
+            fs::remove(key);
+            fs::rename(kept, key);
+        }
+        fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
+
+        EXPECT_THAT(start, testing::MatchesRegex("true a stranger's id, [^\n]*items.key cannot be read[^\n]*\n"))
+            << what;
+        EXPECT_EQ(entries(), before) << what;
+        EXPECT_EQ(Storage(_home).encryptedItem("id"), "the device's id") << what;
+    }
+}
+
+TEST_F(Stores, ACopyThatIsKeptNeverReplacesAnEarlierOne) {
+    Storage(_home).setEncryptedItem("id", "first");
+    const Value firstSealed = entries().at(0).at(2);
+
+    // Each start finds a key that is no key, and begins anew with a key of its own.
+    _folder.write("home/items.key", "short");
+    {
+        Storage storage(_home);
+        EXPECT_EQ(storage.encryptedItem("id"), std::nullopt);
+        storage.setEncryptedItem("id", "second");
+    }
+    const Value secondSealed = entries().at(1).at(2);
+    _folder.write("home/items.key", "shorter");
+    EXPECT_EQ(Storage(_home).encryptedItem("id"), std::nullopt);
+    EXPECT_EQ(Storage(_home).encryptedItem("id"), std::nullopt) << "the same damage a second time";
+
+    EXPECT_EQ(entries(),
+              (std::vector<Database::Row>{
+                  {"damaged", "id", firstSealed}, {"damaged-2", "id", secondSealed}, {"item", "id", secondSealed}}));
+    EXPECT_EQ(readFile(_home + "/items.key.damaged-1"), "short");
+    EXPECT_EQ(readFile(_home + "/items.key.damaged-2"), "shorter");
+}
+
+/// Starts games that look for the key at once, and returns the key that each found.
+std::vector<std::string> keysOfGamesStartedTogether(const std::string& path) {
+    constexpr int GAMES = 32;
+    std::array<int, 2> start{};
+    EXPECT_EQ(pipe(start.data()), 0);
+    std::vector<std::pair<pid_t, int>> games;
+    for (int game = 0; game < GAMES; ++game) {
+        std::array<int, 2> answer{};
+        EXPECT_EQ(pipe(answer.data()), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(start[1]);
+            char go = 0;
+            std::ignore = read(start[0], &go, 1);
+            const std::string key = installationKey(path).value_or("none");
+            std::ignore = write(answer[1], key.data(), key.size());
+            _exit(0);
+        }
+        close(answer[1]);
+        games.emplace_back(child, answer[0]);
+    }
+    close(start[0]);
+    close(start[1]);
+    std::vector<std::string> keys;
+    for (const auto& [child, answer] : games) {
+        std::string key(64, '\0');
+        key.resize(static_cast<std::size_t>(std::max<ssize_t>(read(answer, key.data(), key.size()), 0)));
+        keys.push_back(key);
+        close(answer);
+        waitpid(child, nullptr, 0);
+    }
+    return keys;
+}
+
+TEST_F(Stores, GamesThatStartTogetherOnAKeyOfTheWrongSizeAgreeOnTheNewKey) {
+    for (int round = 0; round < 10; ++round) {
+        fs::remove_all(_home);
+        _folder.write("home/items.key", "short");
+
+        const std::vector<std::string> keys = keysOfGamesStartedTogether(_home + "/items.key");
+
+        ASSERT_THAT(keys, testing::Each(readFile(_home + "/items.key"))) << round;
+        ASSERT_EQ(readFile(_home + "/items.key.damaged-1"), "short");
+        ASSERT_FALSE(fs::exists(_home + "/items.key.damaged-2"));
+    }
+}
+
+TEST_F(Stores, WhatAGameLeftWhileMakingTheKeyGoes) {
+    _folder.write("home/items.key.Xy12Zq", "half a k");
+    _folder.write("home/items.key.damaged-1", "an old key");
+
+    Storage(_home).setEncryptedItem("id", "x");
+
+    EXPECT_EQ(Storage(_home).encryptedItem("id"), "x");
+    EXPECT_FALSE(fs::exists(_home + "/items.key.Xy12Zq"));
+    EXPECT_EQ(readFile(_home + "/items.key.damaged-1"), "an old key");
 }
 
 TEST_F(Stores, AnUnwritableHomeIsLoggedAndTheGameGoesOn) {
