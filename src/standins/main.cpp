@@ -133,6 +133,9 @@ int run(int argc, char** argv) {
 } // namespace brisvale::standins
 
 int main(int argc, char** argv) {
+    // Past the limit on the size of a file, a write then fails as on a full disk, which the stand-ins live through,
+    // instead of ending them.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return brisvale::standins::run(argc, argv);
     } catch (const std::exception& error) {

@@ -3,10 +3,15 @@
 #include "drive/Driver.h"
 #include "drive/WorldCommand.h"
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv) {
     using namespace brisvale;
+
+    // Past the limit on the size of a file, a write then fails as on a full disk, which the game lives through,
+    // instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     CommandLine commandLine("brisvale-drive", "Plays the game off screen on a virtual clock. It reads one command a "
                                               "line, and answers each with a line of JSON.");
