@@ -30,6 +30,7 @@ public:
     void waitUntilAt(const std::string& place);
 
     const Json& state() const { return _state; }
+    pid_t pid() const { return _program.pid(); }
     /// The phase on the game screen, and the screen anywhere else.
     std::string place() const;
     bool offers(const std::string& button) const { return _state["buttons"].contains(button); }

@@ -38,6 +38,8 @@ public:
     void terminate() const;
     /// Holds the program still while `meanwhile` runs, as a very slow machine might.
     void stallDuring(const std::function<void()>& meanwhile) const;
+    /// For limits that the test sets on the program while it runs.
+    pid_t pid() const { return _pid; }
 
 private:
     pid_t _pid = 0;

@@ -1,0 +1,97 @@
+#include "e2e/DrivenGame.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace brisvale::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::StartsWith;
+
+/// Of the files that a process may write, as "ulimit -f 16" sets it.
+constexpr rlim_t FILE_SIZE_LIMIT = 16 * 1024;
+
+/// Lowers the limit on the size of the files that the process may write; 0 is this one.
+void limitFileSize(pid_t process, rlim_t bytes) {
+    rlimit limit{};
+    ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, nullptr, &limit), 0);
+    limit.rlim_cur = bytes;
+    ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+/// Runs `start` with this process under the limit, which the programs that it starts take over.
+void startUnderTheLimit(const std::function<void()>& start) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    limitFileSize(0, FILE_SIZE_LIMIT);
+    start();
+    setrlimit(RLIMIT_FSIZE, &before);
+}
+
+/// Each file in the folder that others may read or write.
+std::vector<std::string> openToOthers(const std::string& folder) {
+    std::vector<std::string> open;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if ((entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+            open.push_back(entry.path().filename());
+        }
+    }
+    return open;
+}
+
+TEST(DataHome, AFileSizeLimitEndsNoProgramAndHidesNothingThatWasSaved) {
+    const TemporaryFolder home;
+    markTutorialPlayed(home);
+    {
+        DrivenGame game(home);
+        limitFileSize(game.pid(), FILE_SIZE_LIMIT);
+        game.logIn("Ada");
+        game.startRun("quickStart");
+        game.surrender();
+    }
+    DrivenGame(home).logIn("Ada");
+
+    std::optional<DrivenGame> game;
+    startUnderTheLimit([&] { game.emplace(home); });
+    game->waitUntilAt("main");
+    EXPECT_TRUE(game->shows("Ada"));
+    game->startRun("quickStart");
+    game->surrender();
+    game.reset();
+
+    std::optional<ChildProcess> standIns;
+    startUnderTheLimit([&] {
+        standIns.emplace(ChildProcess::Launch{.command = {STANDINS_PROGRAM, "--port", "0", "--data-home", home.path()},
+                                              .withErrors = true});
+    });
+    std::string line;
+    while (!line.starts_with("game server")) {
+        line = standIns->readLine().value_or("game server: ended");
+    }
+    standIns->terminate();
+    EXPECT_EQ(standIns->finish(), 0) << line;
+}
+
+TEST(DataHome, TheProgramsKeepTheirFilesFromOtherUsers) {
+    const TemporaryFolder folder;
+    const std::string home = folder / "new/home";
+    ChildProcess addAccount({{STANDINS_PROGRAM, "--data-home", home, "add-account", "mira"}});
+    addAccount.writeLine("open sesame");
+    EXPECT_THAT(addAccount.readLine().value_or(""), StartsWith("Added"));
+    EXPECT_EQ(addAccount.finish(), 0);
+    EXPECT_EQ(fs::status(home).permissions(), fs::perms::owner_all);
+    EXPECT_THAT(openToOthers(home), testing::IsEmpty());
+
+    const TemporaryFolder played;
+    DrivenGame game(played);
+    game.logIn("Ada");
+    EXPECT_TRUE(fs::exists(played / "standin-ranking.db-wal")) << "the logs are looked at while the game runs";
+    EXPECT_THAT(openToOthers(played.path()), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace brisvale::test
