@@ -33,6 +33,7 @@ TestGame::TestGame(Platform& platform, Display& display, const OutsideParties& p
     : _platform(platform),
       _display(display),
       _parties(parties),
+      _shippedSounds(platform.audio),
       _launchAtlas(display, 1),
       _kit(platform, display),
       _run(platform, display),
@@ -125,7 +126,7 @@ void TestGame::registerForPush() {
 void TestGame::pollAssets() {
     PlayField::inst().loadXML();
     _launchScreen->setVal(_run.assets.texturAtlasRation());
-    if (_run.assets.isInitReady()) {
+    if (_run.assets.isInitReady() && _shippedSounds.checked()) {
         _assetPoll.cancel();
         _platform.device.setKeepAwake(_platform.device.active());
         createRankingClient();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/WebServiceManager.h"
+#include "app/ShippedSounds.h"
 #include "kit/KitServices.h"
 #include "platform/device/Device.h"
 #include "platform/display/AtlasManager.h"
@@ -59,6 +60,7 @@ private:
     Platform& _platform;
     Display& _display;
     OutsideParties _parties;
+    ShippedSounds _shippedSounds;
     AtlasManager _launchAtlas;
     KitServices _kit;
     RunServices _run;

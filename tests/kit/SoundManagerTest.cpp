@@ -1,11 +1,16 @@
 #include "kit/sound/SoundManager.h"
 
+#include "platform/core/LogCapture.h"
+#include "platform/core/Strings.h"
 #include "support/TestPlatform.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace brisvale::test {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::string_view MUSIC = "MainMusic";
 constexpr std::string_view EFFECT = "Snd_Jump";
@@ -70,10 +75,16 @@ TEST_F(Sounds, TheSwitchesAreSavedAndMusicWaitsForItsOwn) {
     EXPECT_TRUE(audio.looping(MUSIC));
 }
 
-TEST_F(Sounds, AStoppedLoopIsForgottenAndAnUnknownIdLeavesTheServiceUsable) {
+TEST_F(Sounds, AStoppedLoopIsForgottenAndASoundThatCannotBeLoadedStaysSilentWithOneWarning) {
     _sound.startLoopSound(LOOP);
-    EXPECT_THROW(_sound.startLoopSound("Snd_None"), Error);
-    EXPECT_THROW(_sound.playSound("Snd_None"), Error);
+    const log::Capture log;
+    for (int time = 0; time < 2; ++time) {
+        _sound.startLoopSound("Snd_None");
+        _sound.playSound("Snd_None");
+        _sound.startMusic("Snd_None", -1);
+        _sound.playMusic();
+    }
+    EXPECT_THAT(split(log.text(), "\n"), ElementsAre(HasSubstr("sounds/Snd_None.ogg"), ""));
     EXPECT_TRUE(_sound.soundCache().empty());
     _sound.playLoopSound("second");
     EXPECT_EQ(audio.timesPlayed(LOOP), 2);

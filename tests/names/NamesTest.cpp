@@ -1,3 +1,4 @@
+#include "app/ShippedSounds.h"
 #include "assets/Assets.h"
 #include "assets/GameConfig.h"
 #include "names/DataScan.h"
@@ -134,6 +135,14 @@ TEST_F(NamesTest, EveryNameThatIsAskedForExists) {
     }
 }
 
+TEST_F(NamesTest, EverySoundThatIsAskedForIsCheckedAtStart) {
+    for (const Request& request : requests) {
+        if (request.kind == Kind::Sound) {
+            EXPECT_THAT(ShippedSounds::IDS, testing::Contains(request.name)) << request.file;
+        }
+    }
+}
+
 // Were the scan blind to some way of asking, the pictures that are asked for in that way would turn up here.
 TEST_F(NamesTest, EveryPictureIsAskedFor) {
     Names unused;
@@ -167,7 +176,8 @@ TEST_F(NamesTest, WhatIsNewOrLostIsReported) {
                 testing::UnorderedElementsAre(
                     "boost of New.cpp is not in TextureAtlasList_mobile.xml",
                     "boost of New.cpp is not in TextureAtlasList_LowRes.xml", "Parade of New.cpp is not in the movies",
-                    testing::MatchesRegex("Snd_Land of .* is not in the sounds"),
+                    testing::MatchesRegex("Snd_Land of run/.* is not in the sounds"),
+                    "Snd_Land of app/ShippedSounds.h is not in the sounds",
                     testing::MatchesRegex("Title of .* is not in TextureAtlasList_LowRes.xml"),
                     testing::MatchesRegex("TEXT_TUTORIAL_1 of .* is not in it")));
 }

@@ -42,7 +42,7 @@ public:
     Settings settings;
     Storage storage;
     CurlHttpClient http{scheduler};
-    SilentAudio audio{files};
+    SilentAudio audio{scheduler, files};
     VirtualDevice device;
     Platform platform{{scheduler, random, files, settings, storage, http, audio, device}};
 };

@@ -1,5 +1,6 @@
 #include "kit/sound/SoundManager.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/storage/Storage.h"
@@ -33,7 +34,7 @@ void SoundManager::startMusic(std::string_view id, double pauseMs) {
     removeMusic();
     _loopPause = pauseMs;
     _music = cachedSound(id);
-    if (_musicOn && pauseMs < 0) {
+    if (_music && _musicOn && pauseMs < 0) {
         playMusicOnce([this] { removeMusic(); });
     } else {
         playMusic();
@@ -75,13 +76,20 @@ void SoundManager::setMusicVolume(double volume) {
 }
 
 void SoundManager::playSound(std::string_view id) {
-    if (_soundOn && !_mute) {
-        _soundChannel = cachedSound(id)->play(0, 1);
+    if (!_soundOn || _mute) {
+        return;
+    }
+    if (const std::shared_ptr<Sound> sound = cachedSound(id)) {
+        _soundChannel = sound->play(0, 1);
     }
 }
 
 void SoundManager::startLoopSound(std::string_view id) {
-    _loopSound = _platform.audio.load(id);
+    std::shared_ptr<Sound> sound = load(id);
+    if (!sound) {
+        return;
+    }
+    _loopSound = std::move(sound);
     if (_soundOn && !_mute) {
         playLoopSound(id);
     }
@@ -139,12 +147,28 @@ void SoundManager::setMute(bool mute) {
     }
 }
 
-const std::shared_ptr<Sound>& SoundManager::cachedSound(std::string_view id) {
-    auto cached = _soundCache.find(id);
-    if (cached == _soundCache.end()) {
-        cached = _soundCache.emplace(id, _platform.audio.load(id)).first;
+std::shared_ptr<Sound> SoundManager::cachedSound(std::string_view id) {
+    if (const auto cached = _soundCache.find(id); cached != _soundCache.end()) {
+        return cached->second;
     }
-    return cached->second;
+    std::shared_ptr<Sound> sound = load(id);
+    if (sound) {
+        _soundCache.emplace(id, sound);
+    }
+    return sound;
+}
+
+std::shared_ptr<Sound> SoundManager::load(std::string_view id) {
+    if (_unplayable.contains(id)) {
+        return nullptr;
+    }
+    try {
+        return _platform.audio.load(id);
+    } catch (const Error& error) {
+        log::warning("{}; the sound \"{}\" stays silent", error.what(), id);
+        _unplayable.emplace(id);
+        return nullptr;
+    }
 }
 
 void SoundManager::stopLoops() {

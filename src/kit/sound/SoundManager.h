@@ -4,13 +4,14 @@
 #include "platform/audio/AudioOutput.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace brisvale {
 
 /// The one sound service: a music track, one-shot effects and endless loops, all by sound id, under two switches that
-/// the player sets and that are saved, and a mute that the application raises for a while. An id without a sound throws
-/// an `Error`, and the service stays usable.
+/// the player sets and that are saved, and a mute that the application raises for a while. An id whose sound is missing
+/// or damaged stays silent, with one warning: no game ends for want of a sound.
 class SoundManager final : public Current<SoundManager> {
 public:
     using SoundCache = std::map<std::string, std::shared_ptr<Sound>, std::less<>>;
@@ -46,16 +47,21 @@ public:
     bool mute() const { return _mute; }
     void setMute(bool mute);
 
+    /// Only sounds that could be loaded.
     const SoundCache& soundCache() const { return _soundCache; }
 
 private:
-    const std::shared_ptr<Sound>& cachedSound(std::string_view id);
+    /// Null for a sound that cannot be played.
+    std::shared_ptr<Sound> cachedSound(std::string_view id);
+    std::shared_ptr<Sound> load(std::string_view id);
     void playMusicOnce(std::function<void()> ended);
     void stopLoops();
     void saveSettings();
 
     Platform& _platform;
     SoundCache _soundCache;
+    /// Those that could not be loaded, which are not tried again.
+    std::set<std::string, std::less<>> _unplayable;
     std::shared_ptr<Sound> _music;
     std::shared_ptr<Sound> _loopSound;
     std::shared_ptr<SoundChannel> _musicChannel;

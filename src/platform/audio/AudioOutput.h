@@ -42,6 +42,10 @@ public:
 
     /// The sound in "sounds/<id>.ogg". Throws an `Error` that names a file that is missing or damaged.
     virtual std::shared_ptr<Sound> load(std::string_view id) = 0;
+    /// Reads and decodes all of that sound away from the frame loop, and calls `checked` in a later tick, so that a
+    /// file that is missing or damaged is found before it is needed. Its `Error`, which names the file, is thrown from
+    /// here or from that tick.
+    virtual Handle check(std::string_view id, std::function<void()> checked) = 0;
     /// Asks to mix with other programs' sound instead of silencing it.
     virtual void setAmbient(bool ambient) = 0;
 };

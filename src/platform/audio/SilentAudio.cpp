@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/Signal.h"
 
 #include <algorithm>
@@ -54,6 +55,18 @@ std::shared_ptr<Sound> SilentAudio::load(std::string_view id) {
     _sounds.push_back(std::make_shared<SilentSound>());
     _sounds.back()->id = id;
     return _sounds.back();
+}
+
+Handle SilentAudio::check(std::string_view id, std::function<void()> checked) {
+    const std::string path = fmt::format("sounds/{}.ogg", id);
+    const auto bytes = std::make_shared<const std::string>(_files.read(path));
+    return _scheduler.inBackground(
+        [decoder = _decoder, bytes, path] {
+            if (decoder) {
+                decoder(bytes, path);
+            }
+        },
+        std::move(checked));
 }
 
 int SilentAudio::timesPlayed(std::string_view id) const {

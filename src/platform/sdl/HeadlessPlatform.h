@@ -4,6 +4,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/device/VirtualDevice.h"
 #include "platform/display/Display.h"
+#include "platform/sdl/OggFile.h"
 #include "platform/sdl/PlatformServices.h"
 #include "platform/sdl/SdlGraphics.h"
 
@@ -23,7 +24,7 @@ public:
     void screenshot(const std::string& path);
 
     VirtualDevice device;
-    SilentAudio audio{files};
+    SilentAudio audio{scheduler, files, OggFile::check};
     SdlGraphics graphics{device.facts().screenWidth, device.facts().screenHeight};
     Platform platform{{scheduler, random, files, settings, storage, http, audio, device}};
     Display display{scheduler, files, graphics, device.facts().screenWidth, device.facts().screenHeight};

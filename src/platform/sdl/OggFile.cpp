@@ -33,6 +33,13 @@ struct OggFile::Decoder {
     bool atEnd = false;
 };
 
+void OggFile::check(std::shared_ptr<const std::string> bytes, const std::string& source) {
+    OggFile file(std::move(bytes), source);
+    std::array<std::uint8_t, BLOCK_BYTES> block{};
+    while (file.read(block) > 0) {
+    }
+}
+
 OggFile::OggFile(std::shared_ptr<const std::string> bytes, std::string source)
     : _bytes(std::move(bytes)), _source(std::move(source)), _decoder(std::make_unique<Decoder>()) {
     _decoder->stream.reset(streamOver(*_bytes));

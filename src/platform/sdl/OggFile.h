@@ -16,6 +16,9 @@ public:
     static constexpr int SAMPLE_RATE = 44'100;
     static constexpr int CHANNELS = 2;
 
+    /// Decodes all of a sound and drops the samples, to find a damaged one before it is played.
+    static void check(std::shared_ptr<const std::string> bytes, const std::string& source);
+
     /// Reads the headers. This and all else throw an `Error` that names `source`.
     OggFile(std::shared_ptr<const std::string> bytes, std::string source);
     ~OggFile();

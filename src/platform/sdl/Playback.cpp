@@ -1,8 +1,10 @@
 #include "platform/sdl/Playback.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace brisvale {
 
@@ -12,6 +14,9 @@ bool SampledPlayback::start(int voice) {
         return false;
     }
     std::vector<std::uint8_t>& samples = **_samples;
+    if (samples.empty()) {
+        return true;
+    }
     const auto skippedFrames = static_cast<std::size_t>(std::max(toInt(_startMs * OggFile::SAMPLE_RATE / 1000), 0));
     const std::size_t skipped = std::min(skippedFrames * BYTES_PER_FRAME, samples.size());
     _chunk = {0, samples.data() + skipped, static_cast<Uint32>(samples.size() - skipped), MIX_MAX_VOLUME};
@@ -38,8 +43,8 @@ bool StreamedPlayback::start(int voice) {
 
 bool StreamedPlayback::ended(int /*voice*/) {
     const bool over = _ended;
-    if (over && _failure) {
-        std::rethrow_exception(_failure);
+    if (over && !_failure.empty()) {
+        log::warning("{}; it stops", std::exchange(_failure, {}));
     }
     return over;
 }
@@ -48,8 +53,8 @@ void StreamedPlayback::feed(int /*voice*/, void* samples, int length, void* play
     StreamedPlayback& self = *static_cast<StreamedPlayback*>(playback);
     try {
         self.fill({static_cast<std::uint8_t*>(samples), static_cast<std::size_t>(length)});
-    } catch (...) {
-        self._failure = std::current_exception();
+    } catch (const std::exception& error) {
+        self._failure = error.what();
         self._ended = true;
     }
 }

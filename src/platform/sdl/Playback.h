@@ -6,7 +6,6 @@
 
 #include <array>
 #include <atomic>
-#include <exception>
 #include <optional>
 
 namespace brisvale {
@@ -50,7 +49,7 @@ public:
     StreamedPlayback(std::unique_ptr<OggFile> file, double startMs, int repeats);
 
     bool start(int voice) override;
-    /// Throws the `Error` of a sound that has turned out to be damaged.
+    /// A sound that has turned out to be damaged ends there, with a warning.
     bool ended(int voice) override;
 
 private:
@@ -62,8 +61,8 @@ private:
     int _repeats;
     std::array<std::uint8_t, 4096> _silence{};
     Mix_Chunk _chunk{0, _silence.data(), static_cast<Uint32>(_silence.size()), MIX_MAX_VOLUME};
-    /// Written before `_ended` is set, and read only after.
-    std::exception_ptr _failure;
+    /// What was wrong with the sound. Written before `_ended` is set, and read only after.
+    std::string _failure;
     std::atomic<bool> _ended = false;
 };
 

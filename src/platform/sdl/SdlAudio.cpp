@@ -164,6 +164,12 @@ std::shared_ptr<Sound> SdlAudio::load(std::string_view id) {
     return _sounds.emplace(id, loadFile(fmt::format("sounds/{}.ogg", id))).first->second;
 }
 
+Handle SdlAudio::check(std::string_view id, std::function<void()> checked) {
+    const std::string path = fmt::format("sounds/{}.ogg", id);
+    const auto bytes = std::make_shared<const std::string>(_files.read(path));
+    return _scheduler.inBackground([bytes, path] { OggFile::check(bytes, path); }, std::move(checked));
+}
+
 std::shared_ptr<Sound> SdlAudio::loadFile(const std::string& path) {
     const auto bytes = std::make_shared<const std::string>(_files.read(path));
     const auto file = std::make_shared<OggFile>(bytes, path);
@@ -173,9 +179,23 @@ std::shared_ptr<Sound> SdlAudio::loadFile(const std::string& path) {
         });
     }
     const auto decoded = std::make_shared<SampledPlayback::Samples>();
+    const auto failure = std::make_shared<std::string>();
     const auto samples = std::make_shared<SampledPlayback::Samples>();
-    _work += _scheduler.inBackground([file, decoded] { *decoded = file->readAll(); },
-                                     [decoded, samples] { *samples = std::move(*decoded); });
+    _work += _scheduler.inBackground(
+        [file, decoded, failure] {
+            try {
+                *decoded = file->readAll();
+            } catch (const Error& error) {
+                *failure = error.what();
+            }
+        },
+        [decoded, failure, samples] {
+            if (!failure->empty()) {
+                log::warning("{}; it stays silent", *failure);
+            }
+            // Without samples, every playing of it ends at once.
+            *samples = std::move(*decoded).value_or(std::vector<std::uint8_t>());
+        });
     return std::make_shared<LoadedSound>(_mixer, [samples](double startMs, int repeats) {
         return std::make_unique<SampledPlayback>(samples, startMs, repeats);
     });
