@@ -14,14 +14,21 @@ namespace brisvale {
 
 namespace {
 
+/// Symbols inside symbols, parts inside parts, and the parts of one symbol with all that it places: far above what
+/// the game's own layouts need (3, 4 and 119), and low enough to stop a damaged file before it takes the stack or the
+/// memory.
 constexpr int MAX_DEPTH = 32;
+constexpr int MAX_NESTING = 64;
+constexpr int MAX_PARTS = 10'000;
 constexpr double DEFAULT_FPS = 30;
 
 } // namespace
 
 LayoutBuilder::LayoutBuilder(Layouts& layouts, LayoutClip& clip)
     : _layouts(layouts), _clip(clip), _symbol(layouts.find(clip.symbolName())) {
-    ++_layouts._depth;
+    if (_layouts._depth++ == 0) {
+        _layouts._partsBuilt = 0;
+    }
 }
 
 LayoutBuilder::~LayoutBuilder() {
@@ -30,18 +37,24 @@ LayoutBuilder::~LayoutBuilder() {
 
 void LayoutBuilder::build() {
     if (_layouts._depth > MAX_DEPTH) {
-        fail("it is placed inside itself");
+        fail(fmt::format("it is placed inside itself, or symbols are placed more than {} deep", MAX_DEPTH));
     }
-    addParts(_symbol->element, _clip, 0);
+    addParts(_symbol->element, _clip, 0, 1);
 }
 
-void LayoutBuilder::addParts(pugi::xml_node parent, Node& holder, int frame) {
+void LayoutBuilder::addParts(pugi::xml_node parent, Node& holder, int frame, int nesting) {
+    if (nesting > MAX_NESTING) {
+        fail(fmt::format("its parts lie more than {} deep", MAX_NESTING));
+    }
     for (const pugi::xml_node element : parent.children()) {
         const std::string_view kind = element.name();
         if (kind == "frame") {
             _clip._labels.emplace_back(element.attribute("label").value());
-            addParts(element, holder, static_cast<int>(_clip._labels.size()));
+            addParts(element, holder, static_cast<int>(_clip._labels.size()), nesting + 1);
         } else if (element.type() == pugi::node_element) {
+            if (++_layouts._partsBuilt > MAX_PARTS) {
+                fail(fmt::format("it and the symbols around it make more than {} parts", MAX_PARTS));
+            }
             const NodePtr node = makePart(element);
             place(*node, element);
             _clip._parts.push_back({node, element.attribute("name").value(), &holder, frame});
@@ -49,7 +62,7 @@ void LayoutBuilder::addParts(pugi::xml_node parent, Node& holder, int frame) {
                 holder.addChild(node);
             }
             if (kind == "group") {
-                addParts(element, *node, frame);
+                addParts(element, *node, frame, nesting + 1);
             }
         }
     }

@@ -25,7 +25,8 @@ public:
     void build();
 
 private:
-    void addParts(pugi::xml_node parent, Node& holder, int frame);
+    /// `nesting` counts the elements from the symbol's down to `parent`.
+    void addParts(pugi::xml_node parent, Node& holder, int frame, int nesting);
     NodePtr makePart(pugi::xml_node element);
     NodePtr makeImage(pugi::xml_node element) const;
     NodePtr makeAnimation(pugi::xml_node element);

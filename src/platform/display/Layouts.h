@@ -70,6 +70,8 @@ private:
     Localizer _localizer;
     /// How many symbols are being built, one inside the other.
     int _depth = 0;
+    /// By the outermost of them, with all that it places.
+    int _partsBuilt = 0;
 };
 
 } // namespace brisvale
