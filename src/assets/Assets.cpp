@@ -21,6 +21,9 @@ constexpr double ENTRY_INTERVAL_MS = 10;
 constexpr double SYMBOL_REDUCTION = 4;
 /// Animation libraries are drawn at this share of the world's size.
 constexpr double MOVIE_SCALE = 0.3;
+/// The longest side of a symbol's region, in world units: ten times that of the game's own (400), and a frame of
+/// 4 MB once drawn at its reduced size.
+constexpr int MAX_SYMBOL_SIDE = 4096;
 
 } // namespace
 
@@ -130,6 +133,10 @@ void Assets::handleNextEntry() {
     log::debug("parseXML -> {}", name);
     recordMetrics(entry, _config);
     const FrameSource source = frameSourceOf(entry);
+    // An entry without a scale is a plain symbol, of which this game has none; a scale of another value is damage.
+    if (const char* scale = entry.attribute("scale").value(); source == FrameSource::None && *scale != '\0') {
+        throw Error("{}: the entry \"{}\" has scale=\"{}\", which is not 1, 2 or 3", TEXTURE_LIST, name, scale);
+    }
     if (source == FrameSource::Symbol) {
         _textures.insert_or_assign(name, rasterise(entry));
     } else if (source == FrameSource::AnimationLibrary) {
@@ -139,14 +146,23 @@ void Assets::handleNextEntry() {
 }
 
 TextureVector Assets::rasterise(pugi::xml_node entry) const {
-    const VectorSymbol symbol =
-        InitAssetClass(_display, entry.attribute("swc").value()).getClip(entry.attribute("name").value());
-    const auto length = [entry](const char* attribute, double whenZero) -> double {
+    const std::string_view name = entry.attribute("name").value();
+    const VectorSymbol symbol = InitAssetClass(_display, entry.attribute("swc").value()).getClip(name);
+    // A side of 0 is the symbol's own.
+    const auto side = [entry, name](const char* attribute, double own) -> double {
         const int given = intAttribute(entry, attribute);
-        return given != 0 ? given : toInt(whenZero);
+        const int length = given != 0 ? given : toInt(own);
+        if (length < SYMBOL_REDUCTION || length > MAX_SYMBOL_SIDE) {
+            const std::string what = given != 0
+                                         ? fmt::format("{}=\"{}\"", attribute, entry.attribute(attribute).value())
+                                         : fmt::format("a symbol {} of {}", attribute, length);
+            throw Error("{}: the entry \"{}\" has {}, but a side must lie from {} to {}", TEXTURE_LIST, name, what,
+                        SYMBOL_REDUCTION, MAX_SYMBOL_SIDE);
+        }
+        return length;
     };
-    const Rect region{length("x", 0), length("y", 0), length("width", symbol.width()),
-                      length("height", symbol.height())};
+    const Rect region{static_cast<double>(intAttribute(entry, "x")), static_cast<double>(intAttribute(entry, "y")),
+                      side("width", symbol.width()), side("height", symbol.height())};
     BlittedAnimation animation;
     animation.init(symbol, region, true, SYMBOL_REDUCTION);
     TextureVector frames;
