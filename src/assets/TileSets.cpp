@@ -11,6 +11,15 @@ namespace {
 constexpr std::string_view LIST = "TileSetList.xml";
 constexpr std::string_view TUTORIAL_LIST = "TutorialTileSetList.xml";
 
+/// The file that a list's entry names.
+std::string urlOf(pugi::xml_node entry, std::string_view list) {
+    const std::string url = entry.attribute("url").value();
+    if (url.empty()) {
+        throw Error("{}: a TileSet has no url", list);
+    }
+    return url;
+}
+
 } // namespace
 
 void TileSets::load() {
@@ -27,7 +36,7 @@ void TileSets::readList(const std::string& text) {
     const XmlDocument list = XmlDocument::parse(text, LIST);
     for (const pugi::xml_node entry : list.root().children("TileSet")) {
         const bool isStart = std::string_view(entry.attribute("type").value()) == "start";
-        loadSet(entry.attribute("url").value(), [this, isStart](const Parts& parts) {
+        loadSet(urlOf(entry, LIST), [this, isStart](const Parts& parts) {
             _normal.push_back(parts);
             ++_config.TILESET_COUNT;
             if (isStart) {
@@ -41,7 +50,7 @@ void TileSets::readList(const std::string& text) {
 void TileSets::readTutorialList(const std::string& text) {
     const XmlDocument list = XmlDocument::parse(text, TUTORIAL_LIST);
     for (const pugi::xml_node entry : list.root().children("TileSet")) {
-        _tutorialUrls.emplace_back(entry.attribute("url").value());
+        _tutorialUrls.push_back(urlOf(entry, TUTORIAL_LIST));
     }
     ++_listsRead;
     loadNextTutorialSet();
