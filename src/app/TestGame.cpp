@@ -75,13 +75,14 @@ void TestGame::loadLaunchPictures() {
     const std::string page = low ? "boot/low" : "boot/standard";
     _launchAtlas.loadNow(page + ".png", page + ".xml");
 
+    // Until the assets are ready, a picture that the launch page lacks is missing, and the layout names it.
     const auto texture = [this](std::string_view name) {
         const TexturePtr own = _launchAtlas.texture(name);
-        return own ? own : _run.assets.getTexture(name);
+        return own || !_run.assets.isInitReady() ? own : _run.assets.getTexture(name);
     };
     const auto frames = [this](std::string_view prefix) {
         const TextureVector own = _launchAtlas.textures(prefix);
-        return own.empty() ? _run.assets.getTextureVector(prefix) : own;
+        return !own.empty() || !_run.assets.isInitReady() ? own : _run.assets.getTextureVector(prefix);
     };
     _display.layouts().setTextureSource({texture, frames});
 }

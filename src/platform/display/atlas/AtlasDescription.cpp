@@ -15,6 +15,9 @@ TexturePtr readFrame(pugi::xml_node frame, double scale, std::string_view source
                      const std::shared_ptr<TexturePage>& page) {
     auto texture = std::make_shared<Texture>();
     texture->name = frame.attribute("name").value();
+    if (texture->name.empty()) {
+        throw Error("{}: a frame has no name", source);
+    }
     const auto number = [&](const char* name, double whenMissing = 0) {
         const double value = numberAttribute(frame, name, whenMissing);
         if (!std::isfinite(value)) {
