@@ -131,8 +131,7 @@ public:
 
     std::shared_ptr<SoundChannel> play(double startMs, std::int32_t loops) override {
         // It starts at the next update, by when its owner has set its volume.
-        auto channel = std::make_shared<Channel>(
-            _makePlayback(startMs, loops == ENDLESS ? Playback::FOREVER : std::max(loops, 1) - 1));
+        auto channel = std::make_shared<Channel>(playback(startMs, loops));
         if (const auto mixer = _mixer.lock()) {
             mixer->add(channel);
         } else {
@@ -142,6 +141,16 @@ public:
     }
 
 private:
+    /// None for a damaged sound, which never sounds.
+    std::unique_ptr<Playback> playback(double startMs, std::int32_t loops) const {
+        try {
+            return _makePlayback(startMs, loops == ENDLESS ? Playback::FOREVER : std::max(loops, 1) - 1);
+        } catch (const Error& error) {
+            log::warning("{}; it stays silent", error.what());
+            return nullptr;
+        }
+    }
+
     std::weak_ptr<Mixer> _mixer;
     MakePlayback _makePlayback;
 };

@@ -1,3 +1,4 @@
+#include "platform/core/LogCapture.h"
 #include "platform/display/AtlasManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/InputField.h"
@@ -174,6 +175,36 @@ TEST_F(Desktop, ALongSoundIsStreamedToItsEndAndLeavesItsVoiceClean) {
     run();
     EXPECT_TRUE(endless->playing());
     EXPECT_FALSE(beyondItsEnd->playing());
+}
+
+TEST_F(Desktop, ASoundDamagedWithinFailsItsCheckAndPlaysAsSilenceWithAWarning) {
+    // Where the decoder finds a page missing: in the middle of an effect, and a moment into the music.
+    for (const auto& [id, at] : {std::pair{"Snd_DieByMeute", 12'000}, {"MainMusic", 30'000}}) {
+        std::string sound = host.files.read(fmt::format("sounds/{}.ogg", id));
+        host.files.substitute(fmt::format("sounds/{}.ogg", id), sound.replace(at, 400, 400, '\0'));
+    }
+    host.files.substitute("sounds/Snd_Jump.ogg", std::nullopt);
+    EXPECT_THAT([&] { handles += host.audio.check("Snd_Jump", [] {}); },
+                ThrowsMessage<Error>(HasSubstr("Snd_Jump.ogg")));
+    for (const char* id : {"Snd_DieByMeute", "MainMusic"}) {
+        handles += host.audio.check(id, [&] { host.device.exit(); });
+        EXPECT_THAT([&] { run(); }, ThrowsMessage<Error>(HasSubstr(fmt::format("{}.ogg: the sound is damaged", id))));
+    }
+
+    const log::Capture log;
+    for (const char* id : {"Snd_DieByMeute", "MainMusic"}) {
+        const auto channel = host.audio.load(id)->play(0, 1);
+        handles += channel->onEnded([&heard = heard, &host = host, id] {
+            heard.emplace_back(id);
+            if (heard.size() == 2) {
+                host.device.exit();
+            }
+        });
+    }
+    run();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("Snd_DieByMeute", "MainMusic"));
+    EXPECT_THAT(log.text(), testing::AllOf(HasSubstr("Snd_DieByMeute.ogg: the sound is damaged; it stays silent"),
+                                           HasSubstr("MainMusic.ogg: the sound is damaged; it stops")));
 }
 
 TEST_F(Desktop, ALinkReachesTheBrowserAsOneWordAndOnlyAWebAddressDoes) {
