@@ -13,8 +13,9 @@ namespace {
 /// Between two looks at the screen.
 constexpr int GLANCE_FRAMES = 6;
 
-std::vector<std::string> driveCommand(const TemporaryFolder& home, const std::vector<std::string>& options) {
-    std::vector<std::string> command{DRIVE_PROGRAM, "--size", "1280x720", "--data-home", home.path()};
+std::vector<std::string> driveCommand(const std::string& program, const TemporaryFolder& home,
+                                      const std::vector<std::string>& options) {
+    std::vector<std::string> command{program, "--size", "1280x720", "--data-home", home.path()};
     command.insert(command.end(), options.begin(), options.end());
     return command;
 }
@@ -35,8 +36,8 @@ std::string gestureFor(const std::string& hint, bool onTheFloor) {
 } // namespace
 
 DrivenGame::DrivenGame(const TemporaryFolder& home, const std::vector<std::string>& options,
-                       const std::vector<std::string>& environment)
-    : _program({driveCommand(home, options), environment}) {
+                       const std::vector<std::string>& environment, const std::string& program)
+    : _program({driveCommand(program, home, options), environment}) {
     frames(1);
 }
 

@@ -15,8 +15,9 @@ class DrivenGame final {
 public:
     using Json = nlohmann::json;
 
+    /// `program` is that of the build unless another installation is named.
     explicit DrivenGame(const TemporaryFolder& home, const std::vector<std::string>& options = {},
-                        const std::vector<std::string>& environment = {});
+                        const std::vector<std::string>& environment = {}, const std::string& program = DRIVE_PROGRAM);
     ~DrivenGame();
 
     /// The answer, be it an error.

@@ -1,0 +1,207 @@
+#include "e2e/DrivenGame.h"
+#include "e2e/Installation.h"
+#include "platform/core/Error.h"
+#include "platform/core/Strings.h"
+
+#include <gmock/gmock.h>
+
+namespace brisvale::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr int SECOND = 60;
+constexpr const char* LAUNCH_SYMBOL = R"(<symbol name="LaunchIntro">)";
+
+std::string replaceOnce(const std::string& text, const std::string& pattern, const std::string& replacement) {
+    const std::size_t at = text.find(pattern);
+    if (at == std::string::npos) {
+        throw Error("\"{}\" is not in the file", pattern);
+    }
+    return std::string(text).replace(at, pattern.size(), replacement);
+}
+
+/// Gives the attribute of the texture list's entry another value.
+std::string withAttribute(const std::string& list, const std::string& entry, const std::string& attribute,
+                          const std::string& value) {
+    const std::size_t start = list.find(fmt::format(R"(name="{}")", entry));
+    const std::size_t at = list.find(fmt::format(R"( {}=")", attribute), start) + attribute.size() + 3;
+    if (start == std::string::npos || at > list.find("/>", start)) {
+        throw Error("the entry {} has no {}", entry, attribute);
+    }
+    return std::string(list).replace(at, list.find('"', at) - at, value);
+}
+
+std::string repeat(std::string_view text, int times) {
+    std::string repeated;
+    for (int time = 0; time < times; ++time) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+std::string withBareFrames(std::string atlas) {
+    for (std::size_t at = atlas.find("<frame "); at != std::string::npos; at = atlas.find("<frame ", at + 1)) {
+        atlas.replace(at, atlas.find("/>", at) + 2 - at, "<frame/>");
+    }
+    return atlas;
+}
+
+/// Symbols that each place the next twice, 2^30 parts in all.
+std::string doublingSymbols() {
+    std::string symbols = R"(<symbol name="LaunchIntro"><place symbol="Twice0"/></symbol>)";
+    for (int level = 0; level < 30; ++level) {
+        symbols +=
+            fmt::format(R"(<symbol name="Twice{0}"><place symbol="Twice{1}"/><place symbol="Twice{1}"/></symbol>)",
+                        level, level + 1);
+    }
+    return symbols + R"(<symbol name="Twice30"><quad width="1" height="1"/></symbol><symbol name="Replaced">)";
+}
+
+std::string damagedInTheMiddle(std::string sound) {
+    sound.replace(sound.size() / 3, 400, 400, '\0');
+    return sound;
+}
+
+struct Damage {
+    std::string file;
+    /// Makes the damaged file of the shipped one, or none to remove it.
+    std::function<std::optional<std::string>(const std::string&)> damage;
+    /// What the error says is wrong.
+    std::string reason;
+    /// Whether it is found before anybody logs in, and so by the game in a window too.
+    bool atStart;
+};
+
+const std::vector<Damage>& damages() {
+    const auto setInTextureList = [](const std::string& entry, const std::string& attribute, const std::string& value) {
+        return [=](const std::string& list) { return withAttribute(list, entry, attribute, value); };
+    };
+    static const std::vector<Damage> all{
+        {"layouts/screens.xml",
+         [](const std::string& layouts) {
+             return replaceOnce(layouts, LAUNCH_SYMBOL,
+                                LAUNCH_SYMBOL + repeat("<group>", 100'000) + repeat("</group>", 100'000));
+         },
+         "more than 64 deep", true},
+        {"layouts/screens.xml",
+         [](const std::string& layouts) { return replaceOnce(layouts, LAUNCH_SYMBOL, doublingSymbols()); },
+         "more than 10000 parts", true},
+        {"TextureList.xml", setInTextureList("D_BoostCollect", "width", "99999999999"), R"(width="99999999999")",
+         false},
+        {"TextureList.xml", setInTextureList("D_BoostCollect", "width", "-957"), R"(width="-957")", false},
+        {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "0"), R"(scale="0")", false},
+        {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "-3"), R"(scale="-3")", false},
+        {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "1e308"), R"(scale="1e308")", false},
+        {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "abc"), R"(scale="abc")", false},
+        {"atlases/standard/menu0.xml", withBareFrames, "a frame has no name", false},
+        {"boot/standard.xml", withBareFrames, "a frame has no name", true},
+        {"TileSetList.xml",
+         [](const std::string& list) { return replaceOnce(list, R"(url="data/tileSet/Lvl1_TileSet_2.xml")", ""); },
+         "has no url", false},
+        {"sounds/Snd_Jump.ogg", [](const std::string&) { return std::nullopt; }, "No such file", true},
+        {"sounds/Snd_CountDone.ogg", [](const std::string&) { return "not a sound"; }, "not an Ogg Vorbis sound", true},
+        {"sounds/MainMusic.ogg", damagedInTheMiddle, "the sound is damaged", true}};
+    return all;
+}
+
+/// All that the program wrote, and how it ended.
+struct Outcome {
+    std::vector<std::string> lines;
+    int status = 0;
+};
+
+Outcome finish(ChildProcess& program) {
+    Outcome outcome;
+    while (const auto line = program.readLine()) {
+        outcome.lines.push_back(*line);
+    }
+    outcome.status = program.finish();
+    return outcome;
+}
+
+/// Logs in, which has the texture list worked through, unless the program has ended before.
+Outcome driveUntilLoggedIn(const Installation& installation, const TemporaryFolder& home) {
+    ChildProcess program(
+        {{installation.program("brisvale-drive"), "--size", "1280x720", "--data-home", home.path()}, {}, true});
+    for (const char* command :
+         {"frames 200", "settle", "press input", "type Ada", "press accept", "settle", "frames 300", "settle"}) {
+        try {
+            program.writeLine(command);
+        } catch (const Error&) {
+            break;
+        }
+    }
+    return finish(program);
+}
+
+Outcome startInAWindow(const Installation& installation, const TemporaryFolder& home) {
+    ChildProcess program({{installation.program("brisvale"), "--size", "1280x720", "--data-home", home.path()},
+                          {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"},
+                          true});
+    return finish(program);
+}
+
+void expectTheOneLine(const Outcome& outcome, const std::string& program, const Damage& damage) {
+    ASSERT_FALSE(outcome.lines.empty()) << damage.reason;
+    EXPECT_THAT(outcome.lines.back(),
+                AllOf(StartsWith(program + ": "), HasSubstr(damage.file), HasSubstr(damage.reason)));
+    EXPECT_THAT(outcome.lines, testing::Contains(StartsWith(program + ": ")).Times(1)) << damage.reason;
+    EXPECT_EQ(outcome.status, 1) << damage.reason;
+}
+
+void apply(const Installation& installation, const Damage& damage) {
+    if (const std::optional<std::string> damaged = damage.damage(installation.read(damage.file))) {
+        installation.replace(damage.file, *damaged);
+    } else {
+        installation.remove(damage.file);
+    }
+}
+
+TEST(DamagedData, EachDamagedShippedFileEndsTheProgramWithOneLineThatNamesIt) {
+    for (const Damage& damage : damages()) {
+        const Installation installation;
+        const TemporaryFolder home;
+        apply(installation, damage);
+        expectTheOneLine(driveUntilLoggedIn(installation, home), "brisvale-drive", damage);
+        if (damage.atStart) {
+            expectTheOneLine(startInAWindow(installation, home), "brisvale", damage);
+        }
+    }
+}
+
+TEST(DamagedData, ASoundThatIsLostAfterTheStartIsSilentAndTheRunsFameStillCounts) {
+    const Installation installation;
+    const TemporaryFolder home;
+    markTutorialPlayed(home);
+    DrivenGame game(home, {}, {}, installation.program("brisvale-drive"));
+    installation.remove("sounds/Snd_Jump.ogg");
+    installation.replace("sounds/Snd_CountDone.ogg", "not a sound");
+    installation.remove("sounds/Snd_NewRecord.ogg");
+    game.logIn("Ada");
+    game.press("chooseClub");
+    game.pickFirstClub();
+    game.startRun("quickStart");
+    game.frames(SECOND);
+    const int standing = game.runner("y");
+    game.send("tap 640 360");
+    game.frames(10);
+    EXPECT_LT(game.runner("y"), standing) << "the runner jumps";
+
+    game.waitFor(
+        "the runner's death", [&] { return game.state()["runner"]["died"] == true; }, 300);
+    const int fame = game.runner("distance") + game.runner("coins") + game.runner("stunts");
+    game.waitUntilAt("result");
+    game.frames(10 * SECOND);
+    game.send("settle");
+    EXPECT_EQ(game.textAfter("Fame"), std::to_string(fame));
+    game.press("BtnMainMenu_ResultScreen");
+    game.press("rankings");
+    game.waitFor("the player's row", [&] { return game.shows("Ada"); });
+    EXPECT_EQ(game.textAfter("Ada"), std::to_string(fame));
+}
+
+} // namespace
+} // namespace brisvale::test
