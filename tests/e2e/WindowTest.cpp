@@ -1,4 +1,5 @@
 #include "e2e/DrivenGame.h"
+#include "e2e/Installation.h"
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 
@@ -32,6 +33,11 @@ Places findButtons() {
 /// is.
 class WindowedGame final {
 public:
+    explicit WindowedGame(const std::string& program = GAME_PROGRAM)
+        : _game{{{program, "--size", "1280x720", "--language", "en", "--data-home", _home.path()},
+                 {_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "BRISVALE_LOG=debug"},
+                 true}} {}
+
     void waitForLog(const std::string& text) {
         std::string log;
         while (const auto line = _game.readLine()) {
@@ -75,9 +81,7 @@ private:
     TemporaryFolder _home;
     ChildProcess _server{{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}}};
     std::string _display = "DISPLAY=:" + _server.readLine().value();
-    ChildProcess _game{{{GAME_PROGRAM, "--size", "1280x720", "--language", "en", "--data-home", _home.path()},
-                        {_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "BRISVALE_LOG=debug"},
-                        true}};
+    ChildProcess _game;
 };
 
 TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
@@ -89,6 +93,26 @@ TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
     game.click(places.at("quickStart"));
     game.click(places.at("BtnPlayWithoutTeam"));
     game.waitForLog("The intro begins");
+    game.click(places.at("BtnSkip_GameScreen"));
+    game.waitForLog("The run begins");
+    game.expectACleanExit();
+}
+
+// The loops of the intro are loaded whatever the switches, and also while the window is in the background.
+TEST(Window, SoundsThatAreDamagedAfterTheStartFallSilentAndTheGameGoesOn) {
+    const Places places = findButtons();
+    const Installation installation;
+    WindowedGame game(installation.program("brisvale"));
+    game.waitForLog("Waiting for a login");
+    for (const char* sound : {"Snd_Tucan_Walk", "Snd_Atmo"}) {
+        installation.replace(fmt::format("sounds/{}.ogg", sound), "not a sound");
+    }
+    game.fillIn(places.at("input"), "Ada");
+    game.waitForLog("Changing to screen 0");
+    game.click(places.at("quickStart"));
+    game.click(places.at("BtnPlayWithoutTeam"));
+    game.waitForLog("sounds/Snd_Tucan_Walk.ogg: not an Ogg Vorbis sound");
+    game.waitForLog("sounds/Snd_Atmo.ogg: not an Ogg Vorbis sound");
     game.click(places.at("BtnSkip_GameScreen"));
     game.waitForLog("The run begins");
     game.expectACleanExit();
