@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace brisvale::standins {
@@ -19,15 +21,22 @@ constexpr const char* REQUEST_LINE = "GET /hello HTTP/1.1\r\n";
 /// Far longer than a served request takes, and shorter than the default deadline that a starved one waits out.
 constexpr auto SOON = 5s;
 
-/// A server that greets every request, under the limits that a test gives it.
+/// A server that greets every request, under the limits that a test gives it, and notes the threads that answer.
 class HttpServerUnderLimits : public Test {
 protected:
     void serve(HttpLimits limits = {}) {
         _server.emplace(
-            [](const Request&) {
+            [this](const Request&) {
+                const std::scoped_lock lock(_mutex);
+                _answering.insert(std::this_thread::get_id());
                 return Reply{200, Reply::TEXT, "hello"};
             },
             HttpServer::LOOPBACK, HttpServer::ANY_PORT, limits);
+    }
+
+    std::size_t answeringThreads() {
+        const std::scoped_lock lock(_mutex);
+        return _answering.size();
     }
 
     int port() const { return std::stoi(split(_server->url(), ":").back()); }
@@ -40,6 +49,8 @@ protected:
     }
 
 private:
+    std::mutex _mutex;
+    std::set<std::thread::id> _answering;
     std::optional<HttpServer> _server;
 };
 
@@ -48,6 +59,16 @@ TEST_F(HttpServerUnderLimits, AnswersAtOnceWhileSlowClientsHoldConnections) {
     const SlowClients slow(port(), 8, REQUEST_LINE);
     EXPECT_THAT(ask(), Optional(StartsWith("HTTP/1.1 200")));
     EXPECT_EQ(slow.holding(), 8);
+}
+
+TEST_F(HttpServerUnderLimits, AnswersConnectionsThatComeOneAtATimeOnTheSameFewThreads) {
+    serve();
+    for (int i = 0; i < 64; ++i) {
+        ASSERT_THAT(ask(), Optional(StartsWith("HTTP/1.1 200"))) << i;
+    }
+    // Each thread keeps some of the memory that it frees, so a light load handed round every worker would have the
+    // heap grow with their number.
+    EXPECT_LE(answeringThreads(), 4U);
 }
 
 TEST_F(HttpServerUnderLimits, CutsOffAClientThatTakesTooLongOrSendsTooMuch) {
