@@ -2,6 +2,7 @@
 
 #include "platform/gameserver/Socket.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace brisvale {
@@ -37,8 +38,10 @@ std::size_t Socket::write(std::string_view bytes) {
     return bytes.size();
 }
 
-bool Socket::read(std::string& into) {
-    into += std::exchange(unread, {});
+bool Socket::read(std::string& into, std::size_t atMost) {
+    const std::size_t taken = std::min(atMost, unread.size());
+    into.append(unread, 0, taken);
+    unread.erase(0, taken);
     return true;
 }
 
