@@ -42,7 +42,7 @@ WebServiceManager::WebServiceManager(Platform& platform, LoginEventHub& hub, Soc
     _handles += _parts->clubs.seasonCompleted.connect([this] { seasonCompleted.emit(); });
     _handles += _parts->fame.failed.connect([this] { famePageFailed.emit(); });
     _handles += _parts->login.linkRefused.connect([this](std::int32_t errorCode) { linkRefused.emit(errorCode); });
-    _handles += _parts->login.linkFailed.connect([this] { linkFailed.emit(); });
+    _handles += _parts->login.underWayChanged.connect([this](bool underWay) { loginUnderWayChanged.emit(underWay); });
     _handles += _parts->login.completed.connect([this] { _parts->clubs.checkSeason(); });
     _handles += _parts->social.postFinished.connect(
         [this](bool posted) { (posted ? _parts->postSuccess : _parts->postSFail).call(); });
@@ -154,6 +154,10 @@ std::int32_t WebServiceManager::totalFameEntries() const {
 
 bool WebServiceManager::logedIn() const {
     return _parts->login.loggedIn();
+}
+
+bool WebServiceManager::loginUnderWay() const {
+    return _parts->login.underWay();
 }
 
 const PlayerInfo& WebServiceManager::playerInfo() const {

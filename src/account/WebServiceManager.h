@@ -48,8 +48,8 @@ public:
     Signal<> seasonCompleted;
     /// An account link was refused with that error code, for the link error popup.
     Signal<std::int32_t> linkRefused;
-    /// An account link got no answer that could be read, and the player stays as they were.
-    Signal<> linkFailed;
+    /// With `loginUnderWay()`, as it changes.
+    Signal<bool> loginUnderWayChanged;
 
     // Clubs
 
@@ -85,6 +85,9 @@ public:
     // Login
 
     bool logedIn() const;
+    /// A login or link that the player asked for has no outcome yet, from the press (the social network's dialog and
+    /// the partner's check included). The forms take no other meanwhile.
+    bool loginUnderWay() const;
     const PlayerInfo& playerInfo() const;
 
     void loginbyDeviceId(const std::string& name);

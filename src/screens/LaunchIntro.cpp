@@ -120,7 +120,8 @@ void LaunchIntro::onNameKey(Key key) {
 
 void LaunchIntro::acceptName() {
     const std::string name = _name->text();
-    if (!name.empty() && name != _prompt) {
+    // The key of the name field is no button that the login box can turn off.
+    if (!name.empty() && name != _prompt && !WebServiceManager::inst().loginUnderWay()) {
         showBusy();
         WebServiceManager::inst().loginbyDeviceId(name);
     }

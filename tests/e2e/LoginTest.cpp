@@ -1,4 +1,5 @@
 #include "e2e/DrivenGame.h"
+#include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "standins/web/WebStandIns.h"
 #include "support/LoopbackServer.h"
@@ -6,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <latch>
 #include <mutex>
+#include <thread>
 
 namespace brisvale::test {
 namespace {
@@ -117,9 +121,11 @@ public:
                                                       _server.url(), standins::RankingService::SERVLET));
     }
 
-    void setHolding(bool holding) {
+    /// Only of the requests whose path holds `part`, when one is given.
+    void setHolding(bool holding, std::string part = {}) {
         const std::scoped_lock lock(_mutex);
         _holding = holding;
+        _held = std::move(part);
         _changed.notify_all();
     }
 
@@ -139,7 +145,7 @@ private:
     standins::Reply answer(const standins::Request& request) {
         std::unique_lock lock(_mutex);
         _paths.push_back(request.path());
-        _changed.wait(lock, [this] { return !_holding; });
+        _changed.wait(lock, [&] { return !_holding || !contains(request.path(), _held); });
         if (!_failing.empty() && contains(request.path(), _failing)) {
             return {.status = 503};
         }
@@ -151,6 +157,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     bool _holding = false;
+    std::string _held;
     std::vector<std::string> _paths;
     std::string _failing;
     // Last, so that it stops before the rest goes.
@@ -213,6 +220,205 @@ TEST(Login, AFailedLinkLeavesTheFormReadyForAnotherTry) {
     game.press("btnLogin");
     EXPECT_EQ(service.requestsTo("/linkaccount"), 2);
     EXPECT_TRUE(game.shows("Grace"));
+}
+
+using Places = std::map<std::string, std::vector<int>>;
+
+Places placesOf(const DrivenGame& game, const std::vector<std::string>& controls) {
+    Places places;
+    for (const std::string& control : controls) {
+        places[control] = game.state()["buttons"].at(control).get<std::vector<int>>();
+    }
+    return places;
+}
+
+/// Whether or not anything there still takes a touch.
+void tapAt(DrivenGame& game, const std::vector<int>& place) {
+    game.send(fmt::format("tap {} {}", place[0], place[1]));
+    game.frames(10);
+}
+
+/// A held request keeps the network from settling, so this gives the others real time to arrive between frames.
+void waitWithoutSettling(DrivenGame& game, const std::string& what, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw Error("waited in vain for {}, and saw {}", what, game.state().dump());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        game.frames(6);
+    }
+}
+
+void tapWhenOffered(DrivenGame& game, const std::string& control) {
+    waitWithoutSettling(game, control, [&] { return game.offers(control); });
+    tapAt(game, game.state()["buttons"][control]);
+}
+
+void typeIntoPartnerForm(DrivenGame& game) {
+    tapWhenOffered(game, "LoginInput");
+    game.send("type ada");
+    tapWhenOffered(game, "PWInput");
+    game.send("type analytical");
+}
+
+void enterSocialName(DrivenGame& game, const std::string& name) {
+    tapWhenOffered(game, "socialName");
+    game.send("type " + name);
+    game.send("key enter");
+    game.frames(10);
+}
+
+/// Each starts a sign-in or a link from the launch box or the link popup, and leaves it under way.
+struct WayIn {
+    const char* name;
+    std::function<void(DrivenGame&)> take;
+};
+
+const std::vector<WayIn>& waysIn(bool linking) {
+    static const std::vector<WayIn> launch{{"the social network",
+                                            [](DrivenGame& game) {
+                                                tapWhenOffered(game, "socialLogin");
+                                                enterSocialName(game, "Ada");
+                                            }},
+                                           {"the partner form, closed at once", [](DrivenGame& game) {
+                                                tapWhenOffered(game, "partnerLogin");
+                                                typeIntoPartnerForm(game);
+                                                tapWhenOffered(game, "btnLogin");
+                                                tapWhenOffered(game, "btnClose");
+                                            }}};
+    static const std::vector<WayIn> link{{"the social network",
+                                          [](DrivenGame& game) {
+                                              tapWhenOffered(game, "btnFB");
+                                              enterSocialName(game, "Ada");
+                                          }},
+                                         {"the partner form, closed at once", [](DrivenGame& game) {
+                                              tapWhenOffered(game, "btnQuorvik");
+                                              typeIntoPartnerForm(game);
+                                              tapWhenOffered(game, "btnLogin");
+                                              tapWhenOffered(game, "btnClose");
+                                          }}};
+    return linking ? link : launch;
+}
+
+/// What a player does who thinks that the first try did not take: taps where every way in was, and goes through what
+/// opens.
+void tryAgainEverywhere(DrivenGame& game, const Places& places) {
+    for (const auto& [control, place] : places) {
+        if (control == "input") {
+            continue;
+        }
+        if (control == "accept") {
+            tapAt(game, places.at("input"));
+            game.send("type Eve");
+        }
+        tapAt(game, place);
+        if (game.offers("socialName")) {
+            enterSocialName(game, "Bob");
+        }
+        if (game.offers("btnLogin")) {
+            typeIntoPartnerForm(game);
+            tapWhenOffered(game, "btnLogin");
+            tapWhenOffered(game, "btnClose");
+        }
+    }
+    if (places.contains("input")) {
+        tapAt(game, places.at("input"));
+        game.send("type Eve");
+        game.send("key enter");
+        game.frames(10);
+    }
+}
+
+TEST(Login, AtTheLaunchNoWayInTakesAPressWhileASignInIsUnderWay) {
+    for (const WayIn& way : waysIn(false)) {
+        SCOPED_TRACE(way.name);
+        HeldService service;
+        const TemporaryFolder home;
+        DrivenGame game(home, {"--settings", service.settingsIn(home)});
+        const std::vector<std::string> box{"socialLogin", "partnerLogin", "input", "accept"};
+        game.waitFor("the login box",
+                     [&] { return std::ranges::all_of(box, [&](auto& c) { return game.offers(c); }); });
+        const Places places = placesOf(game, box);
+
+        service.setHolding(true);
+        way.take(game);
+        for (const char* control : {"socialLogin", "partnerLogin", "accept"}) {
+            EXPECT_FALSE(game.offers(control)) << control;
+        }
+        tryAgainEverywhere(game, places);
+        service.setHolding(false);
+        game.waitUntilAt("main");
+        game.frames(SECOND);
+        game.send("settle");
+        EXPECT_EQ(service.requestsTo("/AUTH/"), 1);
+        EXPECT_EQ(service.requestsTo("/FEED/"), 1);
+        EXPECT_EQ(service.requestsTo("/login"), 1);
+    }
+}
+
+TEST(Login, NoLinkTakesAPressWhileALinkIsUnderWayOnAnyScreen) {
+    for (const WayIn& way : waysIn(true)) {
+        SCOPED_TRACE(way.name);
+        HeldService service;
+        const TemporaryFolder home;
+        DrivenGame game(home, {"--settings", service.settingsIn(home)});
+        game.logIn("Grace");
+        game.press("linkAccount");
+        const Places places = placesOf(game, {"btnFB", "btnQuorvik"});
+
+        service.setHolding(true, "/AUTH/");
+        way.take(game);
+        // Every screen builds its own forms.
+        tapWhenOffered(game, "rankings");
+        tapWhenOffered(game, "home");
+        tapWhenOffered(game, "linkAccount");
+        EXPECT_FALSE(game.offers("btnFB"));
+        EXPECT_FALSE(game.offers("btnQuorvik"));
+        tryAgainEverywhere(game, places);
+        service.setHolding(false);
+        game.waitFor("the link", [&] { return service.requestsTo("/linkaccount") > 0; });
+        game.frames(SECOND);
+        game.send("settle");
+        EXPECT_EQ(service.requestsTo("/AUTH/"), 1);
+        EXPECT_EQ(service.requestsTo("/linkaccount"), 1);
+        EXPECT_EQ(service.requestsTo("/login"), 1) << "a second verdict would log in where it was to link";
+        EXPECT_EQ(game.place(), "main");
+    }
+}
+
+TEST(Login, ALinkThatAnswersAfterALogoutChangesNothing) {
+    for (const std::string held : {"/AUTH/", "/linkaccount"}) {
+        SCOPED_TRACE(held);
+        HeldService service;
+        const TemporaryFolder home;
+        DrivenGame game(home, {"--settings", service.settingsIn(home)});
+        game.logIn("Grace");
+        game.press("linkAccount");
+        game.press("btnQuorvik");
+        signInAsPartner(game, "ada", "analytical");
+        game.waitFor("the link", [&] { return service.requestsTo("/linkaccount") == 1; });
+
+        // The box that offered the link still does, and the one of the next screen offers the logout.
+        game.press("linkAccount");
+        service.setHolding(true, held);
+        waysIn(true)[0].take(game);
+        waitWithoutSettling(game, "the held request", [&] { return service.requestsTo(held) > 0; });
+        tapWhenOffered(game, "rankings");
+        tapWhenOffered(game, "home");
+        tapWhenOffered(game, "logout");
+        tapWhenOffered(game, "input");
+        game.send("type Eve");
+        tapWhenOffered(game, "accept");
+        waitWithoutSettling(game, "the new player", [&] { return game.place() == "main" && game.shows("Eve"); });
+        service.setHolding(false);
+        game.frames(SECOND);
+        game.send("settle");
+        game.frames(SECOND);
+        EXPECT_TRUE(game.shows("Eve"));
+        EXPECT_FALSE(game.shows("Grace"));
+        EXPECT_EQ(service.requestsTo("/linkaccount"), held == "/linkaccount" ? 2 : 1);
+    }
 }
 
 TEST(Login, TheRankingAddressMayEndInASlash) {

@@ -31,55 +31,93 @@ LoginChain::LoginChain(AccountContext& context, CustomSocialConnector& social)
       _cache(context.platform.storage),
       _guid(context.platform),
       _partner(context.platform) {
-    _handles += social.loginAbandoned.connect([this] { _linking = false; });
+    _handles += social.loginAbandoned.connect([this] {
+        if (const auto attempt = std::exchange(_socialLogin, std::nullopt)) {
+            end(*attempt);
+        }
+    });
 }
 
 void LoginChain::checkUserLogin() {
     if (const auto visitor = identityOnPage()) {
-        onUserReceived(*visitor, Source::Restored);
+        onUserReceived(*visitor, {});
     } else if (const auto last = _cache.identity()) {
-        onUserReceived(*last, Source::Restored);
+        onUserReceived(*last, {});
     } else {
         _context.hub.dispatch(AccountEvents::LOGIN_STATUS_CHANGED);
     }
 }
 
 void LoginChain::loginByDeviceId(const std::string& name) {
-    onUserReceived({name + "@" + _guid.deviceId(), Identity::DEVICE, name}, Source::Player);
+    onUserReceived({name + "@" + _guid.deviceId(), Identity::DEVICE, name}, begin(false));
 }
 
 void LoginChain::loginByFacebook() {
-    _social.login([this](const SocialUser& user) {
-        onUserReceived({user["id"].asText(), user["socialOrigin"].asText(), user["name"].asText()}, Source::Player);
-    });
+    askSocialNetwork(begin(false));
 }
 
 void LoginChain::loginByPartner(const PartnerCredentials& credentials) {
-    _partner.check(credentials, [this](const PartnerSignIn::Verdict& verdict) {
-        if (verdict.outcome == Outcome::Accepted) {
-            loginOrLink(partnerAccount(verdict.nickname));
-        } else {
-            failAuth();
-        }
-    });
+    checkPartner(credentials, begin(false));
 }
 
 void LoginChain::linkFacebook() {
-    _linking = true;
-    loginByFacebook();
+    askSocialNetwork(begin(true));
 }
 
 void LoginChain::linkPartner(const PartnerCredentials& credentials) {
-    _linking = true;
-    loginByPartner(credentials);
+    checkPartner(credentials, begin(true));
 }
 
 void LoginChain::logout() {
+    // What was asked for before belongs to the player who goes.
+    _requests.cancel();
+    _partner.cancel();
+    _socialLogin.reset();
+    if (!std::exchange(_underWay, {}).empty()) {
+        underWayChanged.emit(false);
+    }
     _context.player = {};
     _cache.forget();
     setLoggedIn(false);
     _social.logout();
     _context.dispatchOnStage(ClubSelectEvent::SELECT_CLUB, {.id = -1});
+}
+
+LoginChain::Attempt LoginChain::begin(bool linking) {
+    const Attempt attempt{.source = Source::Player, .linking = linking, .number = ++_attempts};
+    _underWay.insert(attempt.number);
+    if (_underWay.size() == 1) {
+        underWayChanged.emit(true);
+    }
+    return attempt;
+}
+
+void LoginChain::end(const Attempt& attempt) {
+    if (_underWay.erase(attempt.number) > 0 && _underWay.empty()) {
+        underWayChanged.emit(false);
+    }
+}
+
+void LoginChain::askSocialNetwork(const Attempt& attempt) {
+    // The network keeps one callback, so an earlier login that still waits is over.
+    if (const auto replaced = std::exchange(_socialLogin, attempt)) {
+        end(*replaced);
+    }
+    _social.login([this](const SocialUser& user) {
+        if (const auto waiting = std::exchange(_socialLogin, std::nullopt)) {
+            onUserReceived({user["id"].asText(), user["socialOrigin"].asText(), user["name"].asText()}, *waiting);
+        }
+    });
+}
+
+void LoginChain::checkPartner(const PartnerCredentials& credentials, const Attempt& attempt) {
+    _partner.check(credentials, [this, attempt](const PartnerSignIn::Verdict& verdict) {
+        if (verdict.outcome == Outcome::Accepted) {
+            loginOrLink(partnerAccount(verdict.nickname), attempt);
+        } else {
+            failAuth(attempt);
+        }
+    });
 }
 
 std::optional<Identity> LoginChain::identityOnPage() const {
@@ -92,29 +130,29 @@ std::optional<Identity> LoginChain::identityOnPage() const {
     return nickname ? std::optional(partnerAccount(*nickname)) : std::nullopt;
 }
 
-void LoginChain::onUserReceived(const Identity& user, Source source) {
+void LoginChain::onUserReceived(const Identity& user, const Attempt& attempt) {
     if (user.origin == Identity::FACEBOOK) {
-        checkFacebookUser(user, source);
-    } else if (std::exchange(_linking, false)) {
+        checkFacebookUser(user, attempt);
+    } else if (attempt.linking) {
         // Only the social network hands over a user to be linked.
-        linkAccount(Identity::FACEBOOK, user.socialId);
+        linkAccount(Identity::FACEBOOK, user.socialId, attempt);
     } else {
-        login(user);
+        login(user, attempt);
     }
 }
 
-void LoginChain::checkFacebookUser(const Identity& user, Source source) {
-    const auto onVerdict = [this, user, source](const PartnerSignIn::Verdict& verdict) {
+void LoginChain::checkFacebookUser(const Identity& user, const Attempt& attempt) {
+    const auto onVerdict = [this, user, attempt](const PartnerSignIn::Verdict& verdict) {
         switch (verdict.outcome) {
         case Outcome::Accepted:
-            loginOrLink(partnerAccount(verdict.nickname));
+            loginOrLink(partnerAccount(verdict.nickname), attempt);
             break;
         case Outcome::Refused:
-            loginOrLink(user);
+            loginOrLink(user, attempt);
             break;
         case Outcome::Unreachable:
-            failAuth();
-            if (source == Source::Restored) {
+            failAuth(attempt);
+            if (attempt.source == Source::Restored) {
                 loginOffline();
             }
             break;
@@ -123,20 +161,20 @@ void LoginChain::checkFacebookUser(const Identity& user, Source source) {
     _partner.check({.login = user.socialId, .useFacebook = true}, onVerdict);
 }
 
-void LoginChain::loginOrLink(const Identity& identity) {
-    if (std::exchange(_linking, false)) {
-        linkAccount(identity.origin, identity.socialId);
+void LoginChain::loginOrLink(const Identity& identity, const Attempt& attempt) {
+    if (attempt.linking) {
+        linkAccount(identity.origin, identity.socialId, attempt);
     } else {
-        login(identity);
+        login(identity, attempt);
     }
 }
 
-void LoginChain::failAuth() {
-    _linking = false;
+void LoginChain::failAuth(const Attempt& attempt) {
+    end(attempt);
     _context.dispatchOnStage(AccountEvents::AUTH_FAILED);
 }
 
-void LoginChain::login(Identity identity) {
+void LoginChain::login(Identity identity, const Attempt& attempt) {
     _context.hub.dispatch(AccountEvents::LOGIN_IN_PROGRESS);
     if (identity.name.empty()) {
         identity.name = identity.socialId;
@@ -144,11 +182,12 @@ void LoginChain::login(Identity identity) {
     _cache.remember(identity);
     const std::string query = queryString(
         {{"socialid", identity.socialId}, {"socialorigin", identity.origin}, {"displayname", identity.name}});
-    _handles +=
-        _context.get(uncached("/login?" + query), [this](const HttpResponse& response) { onLoginAnswer(response); });
+    _requests += _context.get(uncached("/login?" + query),
+                              [this, attempt](const HttpResponse& response) { onLoginAnswer(response, attempt); });
 }
 
-void LoginChain::onLoginAnswer(const HttpResponse& response) {
+void LoginChain::onLoginAnswer(const HttpResponse& response, const Attempt& attempt) {
+    end(attempt);
     auto player = response.ok() ? readLoginAnswer(response.body) : std::nullopt;
     if (!player) {
         log::warning("Logging in offline: {}", response.ok() ? "the answer names no player" : response.error);
@@ -174,18 +213,18 @@ void LoginChain::loginOffline() {
     completed.emit();
 }
 
-void LoginChain::linkAccount(const std::string& origin, const std::string& socialId) {
+void LoginChain::linkAccount(const std::string& origin, const std::string& socialId, const Attempt& attempt) {
     const std::string query = queryString(
         {{"newsocialid", socialId}, {"newsocialorigin", origin}, {"userdbid", std::to_string(_context.player.dbId)}});
-    _handles += _context.get(uncached("/linkaccount?" + query),
-                             [this](const HttpResponse& response) { onLinkAnswer(response); });
+    _requests += _context.get(uncached("/linkaccount?" + query),
+                              [this, attempt](const HttpResponse& response) { onLinkAnswer(response, attempt); });
 }
 
-void LoginChain::onLinkAnswer(const HttpResponse& response) {
+void LoginChain::onLinkAnswer(const HttpResponse& response, const Attempt& attempt) {
+    end(attempt);
     auto answer = response.ok() ? readLinkAnswer(response.body) : std::nullopt;
     if (!answer) {
         log::warning("The account was not linked: {}", response.ok() ? "the answer names no player" : response.error);
-        linkFailed.emit();
     } else if (answer->errorCode != 0) {
         linkRefused.emit(answer->errorCode);
     } else {

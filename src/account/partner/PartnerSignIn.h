@@ -22,6 +22,8 @@ public:
     explicit PartnerSignIn(Platform& platform) : _platform(platform), _signer(platform.settings) {}
 
     void check(const PartnerCredentials& credentials, const Callback& done);
+    /// Drops the checks under way; their callbacks hear nothing.
+    void cancel() { _requests.cancel(); }
 
 private:
     void askForVerdict(const PartnerCredentials& credentials, const std::string& accessToken, const Callback& done);

@@ -23,14 +23,24 @@ LoginBox::LoginBox(std::function<void()> acceptName) : LayoutClip("LoginBox") {
     accept->setName("accept");
     accept->setPosition(950, 165);
     accept->setOnClick(std::move(acceptName));
+    _buttons.push_back(accept);
 
-    addAccountButton("socialLogin", "Facebook_Button", "TEXT_SOCIAL_NETWORK", partner ? 70 : 340)->setOnClick([] {
-        WebServiceManager::inst().faceBookLogin();
-    });
+    _buttons.push_back(addAccountButton("socialLogin", "Facebook_Button", "TEXT_SOCIAL_NETWORK", partner ? 70 : 340));
+    _buttons.back()->setOnClick([] { WebServiceManager::inst().faceBookLogin(); });
     if (partner) {
-        addAccountButton("partnerLogin", "quorvik_Button", "TEXT_PARTNER", 610)->setOnClick([] {
-            WebServiceManager::inst().triggerQuorvikLogin();
-        });
+        _buttons.push_back(addAccountButton("partnerLogin", "quorvik_Button", "TEXT_PARTNER", 610));
+        _buttons.back()->setOnClick([] { WebServiceManager::inst().triggerQuorvikLogin(); });
+    }
+
+    // A login that is under way shows no busy look before its request to the ranking service.
+    WebServiceManager& service = WebServiceManager::inst();
+    setButtonsActive(!service.loginUnderWay());
+    _underWay = service.loginUnderWayChanged.connect([this](bool underWay) { setButtonsActive(!underWay); });
+}
+
+void LoginBox::setButtonsActive(bool active) {
+    for (const auto& button : _buttons) {
+        button->setActive(active);
     }
 }
 

@@ -35,22 +35,17 @@ LoginPopUp::LoginPopUp()
 void LoginPopUp::onAddedToStage() {
     LayoutClip::onAddedToStage();
     _listeners += stage()->on(WebServiceManager::REQUEST_LOGINWINDOW, [this] { open(); });
-    _listeners += stage()->on(WebServiceManager::LOGIN_SUCCESS, [this] {
-        setSending(false);
-        close();
-    });
+    _listeners += stage()->on(WebServiceManager::LOGIN_SUCCESS, [this] { close(); });
     _listeners += stage()->on(WebServiceManager::AUTH_FAILED, [this] {
-        setSending(false);
         showError(true);
         DialogManager::inst().dismissProgress();
     });
     WebServiceManager& service = WebServiceManager::inst();
     // The popup that explains a refusal lies in the scene, where the form would hide it.
-    _listeners += service.linkRefused.connect([this](std::int32_t /*code*/) {
-        setSending(false);
-        close();
-    });
-    _listeners += service.linkFailed.connect([this] { setSending(false); });
+    _listeners += service.linkRefused.connect([this](std::int32_t /*code*/) { close(); });
+    // Whichever form or screen it was sent from, and whatever else ends meanwhile.
+    _send->setActive(!service.loginUnderWay());
+    _listeners += service.loginUnderWayChanged.connect([this](bool underWay) { _send->setActive(!underWay); });
     _listeners += _send->on(BtnBase::CLICKED, [this] { send(); });
     _listeners += part("btnClose")->on(BtnBase::CLICKED, [this] { close(); });
     _listeners += part("btnRegister")->on(BtnBase::CLICKED, openRegistrationPage);
@@ -62,8 +57,6 @@ void LoginPopUp::onAddedToStage() {
 void LoginPopUp::onRemovedFromStage() {
     LayoutClip::onRemovedFromStage();
     _listeners.cancel();
-    // No outcome can reach the form any more.
-    setSending(false);
     close();
 }
 
@@ -84,18 +77,12 @@ void LoginPopUp::send() {
     if (_login->text().empty() || _password->text().empty()) {
         return;
     }
-    setSending(true);
     WebServiceManager& service = WebServiceManager::inst();
     if (service.logedIn()) {
         service.linkAccountQuorvik(_login->text(), _password->text());
     } else {
         service.loginAndroid(_login->text(), _password->text());
     }
-}
-
-void LoginPopUp::setSending(bool sending) {
-    // Closing the form leaves the request under way, so only an outcome frees the button.
-    _send->setActive(!sending);
 }
 
 void LoginPopUp::showError(bool failed) {

@@ -8,8 +8,8 @@ class BtnBase;
 class InputField;
 
 /// The form for signing in with a partner account, or for linking one while logged in. A screen that offers it places a
-/// hidden copy, which shows itself when the login window is asked for. While its request is under way, its send button
-/// takes no press, so that an impatient finger sends no second one.
+/// hidden copy, which shows itself when the login window is asked for. While a login or link is under way, its send
+/// button takes no press, so that an impatient finger sends no second one.
 class LoginPopUp final : public LayoutClip {
 public:
     LoginPopUp();
@@ -22,8 +22,6 @@ private:
     void close();
     void send();
     void showError(bool failed);
-    /// Until the request that it sent has an outcome.
-    void setSending(bool sending);
 
     std::shared_ptr<InputField> _login;
     std::shared_ptr<InputField> _password;

@@ -1,6 +1,7 @@
 #include "screens/popups/LinkAccountPopup.h"
 
 #include "account/WebServiceManager.h"
+#include "kit/buttons/BtnBase.h"
 #include "platform/display/Display.h"
 #include "screens/MenuServices.h"
 #include "screens/MenuStyle.h"
@@ -16,6 +17,8 @@ LinkAccountPopup::LinkAccountPopup() : PopupBase("LinkAccountPopup") {
         close();
         Display::inst().classic().dispatch(WebServiceManager::REQUEST_LOGINWINDOW);
     });
+    _underWay =
+        WebServiceManager::inst().loginUnderWayChanged.connect([this](bool underWay) { setButtonsActive(!underWay); });
 }
 
 void LinkAccountPopup::show() {
@@ -23,8 +26,15 @@ void LinkAccountPopup::show() {
 }
 
 void LinkAccountPopup::draw() {
+    setButtonsActive(!WebServiceManager::inst().loginUnderWay());
     part<TextField>("txtBody")->setText(menu::text(
         WebServiceManager::socialContainer() ? "TEXT_LINK_ACCOUNT_QUORVIK_FB_DESC" : "TEXT_LINK_ACCOUNT_FB_DESC"));
+}
+
+void LinkAccountPopup::setButtonsActive(bool active) {
+    for (const char* button : {"btnFB", "btnQuorvik"}) {
+        part<BtnBase>(button)->setActive(active);
+    }
 }
 
 } // namespace brisvale

@@ -4,7 +4,8 @@
 
 namespace brisvale {
 
-/// Offers a player who logged in with the device to link the account to the social network or the partner.
+/// Offers a player who logged in with the device to link the account to the social network or the partner. While a
+/// link is under way, neither takes a press.
 class LinkAccountPopup final : public PopupBase {
 public:
     LinkAccountPopup();
@@ -13,6 +14,9 @@ public:
 
 private:
     void draw() override;
+    void setButtonsActive(bool active);
+
+    Handle _underWay;
 };
 
 } // namespace brisvale
