@@ -192,5 +192,87 @@ TEST_F(Partner, LinkModeEndsWithARefusedPasswordOrACancelledDialog) {
     }
 }
 
+/// Each way in, from the asking to its outcome, while a device player is logged in for the links.
+TEST_F(Partner, EachLoginOrLinkIsUnderWayFromTheAskingToItsOwnOutcome) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        std::function<void()> answer;
+    };
+    const auto nothing = [] {};
+    const std::vector<Case> cases{
+        {"device login", [&] { game->loginbyDeviceId("Eve"); }, nothing},
+        {"partner login", [&] { game->loginAndroid("mira", "open sesame"); }, nothing},
+        {"refused partner login", [&] { game->loginAndroid("mira", "wrong"); }, nothing},
+        {"social login", [&] { game->faceBookLogin(); }, [&] { game.enterSocialName("Tom"); }},
+        {"cancelled social login", [&] { game->faceBookLogin(); }, [&] { game.pressControl("socialCancel"); }},
+        {"partner link", [&] { game->linkAccountQuorvik("mira", "open sesame"); }, nothing},
+        {"refused partner link", [&] { game->linkAccountQuorvik("mira", "wrong"); }, nothing},
+        {"social link", [&] { game->linkAccountFB(); }, [&] { game.enterSocialName("Tom"); }},
+        {"cancelled social link", [&] { game->linkAccountFB(); }, [&] { game.pressControl("socialCancel"); }},
+    };
+    std::vector<bool> changes;
+    const Handle watch = game->loginUnderWayChanged.connect([&](bool underWay) { changes.push_back(underWay); });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        game.loginByDevice("Pia");
+        changes.clear();
+        each.ask();
+        EXPECT_TRUE(game->loginUnderWay());
+        game.settle();
+        each.answer();
+        game.settle();
+        EXPECT_FALSE(game->loginUnderWay());
+        EXPECT_THAT(changes, ElementsAre(true, false));
+        game->logout();
+    }
+}
+
+TEST_F(Partner, ALinkKeepsItsModeAndStaysUnderWayWhateverElseEnds) {
+    game.loginByDevice("Pia");
+    game.takeRequests();
+    game->linkAccountFB();
+    game->loginAndroid("mira", "wrong");
+    EXPECT_THAT(game.takeEvents(), Contains("authFailed"));
+    EXPECT_TRUE(game->loginUnderWay()) << "the link still waits for the social network";
+
+    game.enterSocialName("Tom");
+    EXPECT_THAT(game.takeRequests(), Contains(StartsWith("/linkaccount?")));
+    EXPECT_EQ(identity(), "fb:" + LocalSocialSdk::userIdOf("Tom"));
+    EXPECT_EQ(game->playerInfo().id(), "Pia");
+    EXPECT_FALSE(game->loginUnderWay());
+}
+
+TEST_F(Partner, WhatALogoutLeavesOnItsWayChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        /// After the logout.
+        std::function<void()> answer;
+    };
+    const auto nothing = [] {};
+    const std::vector<Case> cases{
+        {"partner login", [&] { game->loginAndroid("mira", "open sesame"); }, nothing},
+        {"device login", [&] { game->loginbyDeviceId("Eve"); }, nothing},
+        {"partner link", [&] { game->linkAccountQuorvik("mira", "open sesame"); }, nothing},
+        {"social link", [&] { game->linkAccountFB(); }, [&] { game.enterSocialName("Tom"); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        game.loginByDevice("Pia");
+        game.takeEvents();
+        each.ask();
+        game->logout();
+        each.answer();
+        const Lines events = game.takeEvents();
+        EXPECT_THAT(events, Not(Contains(AnyOf(HasSubstr("loginSuccess"), "authFailed", StartsWith("linkRefused")))));
+        EXPECT_EQ(events.back(), "selectClub -1");
+        EXPECT_FALSE(game->logedIn());
+        EXPECT_EQ(game->playerInfo().dbId, PlayerInfo().dbId);
+        EXPECT_THAT(game.stored("zb_bv_user"), IsEmpty());
+        EXPECT_FALSE(game->loginUnderWay());
+    }
+}
+
 } // namespace
 } // namespace brisvale::test
