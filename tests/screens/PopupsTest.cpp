@@ -60,6 +60,42 @@ TEST_F(PopupsTest, TheLinkAndPromoButtonsLeadOn) {
     EXPECT_TRUE(visible("LoginPopUp"));
 }
 
+TEST_F(PopupsTest, WhileALinkIsUnderWayNoFormOnAnyScreenTakesAnother) {
+    enter();
+    press("linkAccount");
+    press("btnQuorvik");
+    press("LoginInput");
+    display.typeText("ada");
+    press("PWInput");
+    display.typeText("analytical");
+    constexpr double PARTNER_DELAY_MS = 60'000;
+    service.delayMs = PARTNER_DELAY_MS;
+    press("btnLogin");
+    press("btnClose");
+    // Each screen builds its own forms.
+    go(GameContainer::GAME_RANKING);
+    go(GameContainer::GAME_MAINSCREEN);
+    press("linkAccount");
+    display.classic().dispatch(WebServiceManager::REQUEST_LOGINWINDOW);
+    const auto takingPresses = [&] {
+        Lines buttons;
+        for (const char* button : {"btnFB", "btnQuorvik", "btnLogin"}) {
+            if (const Node* shown = visible(button); shown != nullptr && shown->isControl()) {
+                buttons.emplace_back(button);
+            }
+        }
+        return buttons;
+    };
+    for (const char* button : {"btnFB", "btnQuorvik", "btnLogin"}) {
+        EXPECT_NE(visible(button), nullptr) << button;
+    }
+    EXPECT_THAT(takingPresses(), ElementsAre());
+
+    // The partner refuses, and the link ends there.
+    pass(3 * PARTNER_DELAY_MS);
+    EXPECT_THAT(takingPresses(), ElementsAre("btnFB", "btnQuorvik", "btnLogin"));
+}
+
 class WebViewTest : public MenuTest {
 protected:
     void SetUp() override {
