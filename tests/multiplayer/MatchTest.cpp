@@ -316,6 +316,65 @@ TEST_F(Match, AGuestCannotDeclareItselfTheWinnerButWinsWhenTheMasterWalksOut) {
     EXPECT_EQ(bob.players().GetMe()->gamesLost(), 1);
 }
 
+TEST_F(Match, NeitherTheGuestNorAStrangerStartsAMatchAtTheServer) {
+    start();
+    say(bob, "goal");
+    const auto account = [&](const std::string& name) { return *arena.server.findAccount("fb#" + name); };
+    const int annEnergy = account("Ann").energy;
+    const int bobEnergy = account("Bob").energy;
+    // Ann, the guest, and Eve from the lobby start matches of their own that seat the two again.
+    ann.transport().informServerGameStarted(ann.id(), bob.id());
+    const std::string lobby = ann.connector.serverManager().currentServer();
+    BareClient eve(arena, "Eve");
+    eve.send(request::joinRoom(lobby));
+    eve.send(request::extension("gameStarted", {{"player1", eve.id()}, {"player2", std::stoi(ann.id())}}, lobby));
+    EXPECT_EQ(account("Ann").energy, annEnergy);
+    EXPECT_EQ(account("Bob").energy, bobEnergy);
+
+    // With the master gone, Ann would be the one to end a match that she had started.
+    bob.game().leaveGame();
+    arena.settle();
+    ann.transport().informServerGameEnded(ann.id(), bob.id(), ann.id());
+    arena.settle();
+    EXPECT_EQ(account("Ann").matches.won, 0);
+    EXPECT_EQ(account("Ann").matches.lost, 1);
+    EXPECT_EQ(account("Bob").matches.won, 1);
+    EXPECT_EQ(account("Bob").matches.lost, 0);
+}
+
+TEST_F(Match, APlayerIsInOneMatchAtTheServerAtATime) {
+    // Cy is in the game rooms of Eve and Dan at once.
+    BareClient eve(arena, "Eve");
+    BareClient dan(arena, "Dan");
+    BareClient cy(arena, "Cy");
+    for (const char* room : {"Eve vs Cy", "Dan vs Cy"}) {
+        (room[0] == 'E' ? eve : dan).send(request::createRoom({room, "games", 2, {}, {}}));
+        cy.send(request::joinRoom(room));
+    }
+    const auto startIn = [&](BareClient& master, const char* room) {
+        master.send(request::extension("gameStarted", {{"player1", master.id()}, {"player2", cy.id()}}, room));
+        return arena.server.findAccount("fb#Cy")->energy;
+    };
+    // A first match fills up the energy, and then takes its share.
+    const int full = 10;
+    EXPECT_EQ(startIn(eve, "Eve vs Cy"), full - 1);
+    EXPECT_EQ(startIn(eve, "Eve vs Cy"), full - 1) << "once for a match";
+    EXPECT_EQ(startIn(dan, "Dan vs Cy"), full - 1) << "Cy plays Eve's";
+    EXPECT_EQ(arena.server.findAccount("fb#Dan")->energy, full - 1);
+
+    eve.send(request::extension("gameEnded", {{"player1", eve.id()}, {"player2", cy.id()}, {"winner", cy.id()}}));
+    EXPECT_EQ(arena.server.findAccount("fb#Cy")->matches.won, 1) << "Eve's match was Cy's";
+    EXPECT_EQ(startIn(dan, "Dan vs Cy"), full - 2);
+
+    // Nobody ends that one, and a room of the same name holds another match.
+    for (BareClient* player : {&dan, &cy}) {
+        player->send(request::leaveRoom("Dan vs Cy"));
+    }
+    dan.send(request::createRoom({"Dan vs Cy", "games", 2, {}, {}}));
+    cy.send(request::joinRoom("Dan vs Cy"));
+    EXPECT_EQ(startIn(dan, "Dan vs Cy"), full - 3);
+}
+
 TEST_F(Match, ALoginNameDoesNotPassForAUserId) {
     ann.players().addPlayer(std::make_shared<Player>("40", "12", false, false, false));
     EXPECT_EQ(ann.players().GetMatchMakePlayer("12"), nullptr);

@@ -68,21 +68,32 @@ void Progress::addEnergy(Peer& peer, int amount) {
 }
 
 void Progress::gameStarted(Peer& peer, Params params, std::string_view roomName) {
-    const Room* room = _rooms.findJoined(peer, roomName);
+    // Only the master's logic knows that a match has begun, and between whom.
+    const Room* room = _rooms.findMadeBy(peer, roomName);
     if (room == nullptr) {
+        log::debug("game server: user {} may not start a match in \"{}\"", peer.user.id, roomName);
         return;
     }
     ++_lastMatch;
-    // Its maker came first, and it stays first while it is there.
-    const MatchSeat seat{.number = _lastMatch, .room = room->name, .masterId = room->userIds.front()};
+    const MatchSeat seat{.number = _lastMatch, .room = room->name, .masterId = peer.user.id};
     for (const int id : std::set{params.getInt("player1"), params.getInt("player2")}) {
         // A bot's id may be anybody's, so only those in the room count.
-        if (room->holds(id)) {
-            Peer& player = *_zone.findPeer(id);
-            player.match = seat;
-            addEnergy(player, -_zone.setting("energyPerGame"));
+        if (!room->holds(id)) {
+            continue;
         }
+        Peer& player = *_zone.findPeer(id);
+        if (isPlaying(player)) {
+            log::debug("game server: user {} plays a match already", id);
+            continue;
+        }
+        player.match = seat;
+        addEnergy(player, -_zone.setting("energyPerGame"));
     }
+}
+
+bool Progress::isPlaying(const Peer& peer) const {
+    // One who has left the room of a match that nobody ended plays it no more.
+    return peer.match.number != 0 && _rooms.findJoined(peer, peer.match.room) != nullptr;
 }
 
 bool Progress::mayEnd(const Peer& peer) const {

@@ -17,6 +17,7 @@ public:
     /// Also refills by the time that has passed, and tells the player. A guest's energy is its own affair.
     void addEnergy(Peer& peer, int amount);
 
+    /// Taken from the master of a game room, for those in it who play no other match.
     void gameStarted(Peer& peer, Params params, std::string_view roomName);
     /// Taken from the master of the match, or from whoever stays once the master has gone.
     void gameEnded(Peer& peer, Params params);
@@ -26,6 +27,7 @@ public:
 
 private:
     std::size_t levelOf(const GameAccount& account) const;
+    bool isPlaying(const Peer& peer) const;
     bool mayEnd(const Peer& peer) const;
     std::int64_t timeToDailyBonus(const GameAccount& account) const;
     gameserver::TextArray activeFriends(const GameAccount& account);

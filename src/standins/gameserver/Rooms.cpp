@@ -46,6 +46,11 @@ const Room* Rooms::findJoined(const Peer& peer, std::string_view name) const {
     return found != _rooms.end() && found->second.holds(peer.user.id) ? &found->second : nullptr;
 }
 
+const Room* Rooms::findMadeBy(const Peer& peer, std::string_view name) const {
+    const auto maker = _makers.find(name);
+    return maker != _makers.end() && maker->second == peer.user.id ? findJoined(peer, name) : nullptr;
+}
+
 void Rooms::subscribe(Peer& peer, Fields fields) {
     const std::string& group = fields.getText("group");
     if (group != LOBBIES && group != MATCHMAKING) {
@@ -66,6 +71,7 @@ void Rooms::create(Peer& peer, Fields fields) {
     } else if (roomsOf(peer).size() >= MAX_ROOMS_PER_USER) {
         peer.refuse(kind::CREATE_ROOM, room.name, "the user is in too many rooms");
     } else {
+        _makers[room.name] = peer.user.id;
         enter(peer, _rooms[room.name] = room);
     }
 }
@@ -123,6 +129,13 @@ void Rooms::exit(Peer& peer, const std::string& name) {
     announceCount(room);
     if (room.group == GAMES && room.userIds.empty()) {
         _rooms.erase(name);
+        _makers.erase(name);
+        // A match that nobody ended is over with its room, and a room of the same name later is another.
+        for (Peer& player : _zone.peers) {
+            if (player.match.room == name) {
+                player.match = {};
+            }
+        }
     }
 }
 

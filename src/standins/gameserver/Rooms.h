@@ -15,6 +15,8 @@ public:
     /// Makes the peer follow the lobbies, and returns them.
     gameserver::TypedArray showLobbies(Peer& peer);
     const gameserver::Room* findJoined(const Peer& peer, std::string_view name) const;
+    /// The game room of that name, when the peer has made it and is in it: the side whose logic decides its matches.
+    const gameserver::Room* findMadeBy(const Peer& peer, std::string_view name) const;
     void leaveAll(Peer& peer);
     /// Tells the user, and everyone who shares a room with it.
     void shareVariables(Peer& peer, const gameserver::TypedObject& changed);
@@ -36,6 +38,8 @@ private:
 
     Zone& _zone;
     std::map<std::string, gameserver::Room, std::less<>> _rooms;
+    /// The maker of each game room, who stays its master when it leaves and comes back.
+    std::map<std::string, int, std::less<>> _makers;
 };
 
 } // namespace brisvale::standins
