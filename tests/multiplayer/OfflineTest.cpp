@@ -285,6 +285,28 @@ TEST_F(Offline, AnOutageWhileTheQueueIsSentGoesBackToOfflinePlay) {
     expectOnBothSides(537, 0, 0);
 }
 
+TEST_F(Offline, ATransactionThatTheServerNeverConfirmsHoldsUpNoLogin) {
+    arena.stopServer();
+    restart();
+    ann->items().grantSoftCurrency(30);
+    // Queued by a version that knew a command which this server does not.
+    ann->transport().offlineHandler()->addTransaction(
+        ServerTransaction("noSuchCommand", {{"transactionId", fmt::format("{}@phone", platform.clock.epochMs() + 1)}}),
+        /*applyNow=*/true);
+    arena.startServer();
+    arena.pass(RETRY_MS);
+    EXPECT_EQ(ann->transport().status(), Connector::CONNECTED);
+    EXPECT_EQ(ann->host.takeCalls(), (Calls{"serverChanged", "gameSettingsReceived"}));
+    EXPECT_TRUE(ann->traced("not confirmed, given up: noSuchCommand"));
+
+    ann->items().grantSoftCurrency(7);
+    arena.settle();
+    expectOnBothSides(537, 0, 0);
+    restart();
+    EXPECT_EQ(ann->transport().status(), Connector::CONNECTED);
+    expectOnBothSides(537, 0, 0);
+}
+
 TEST_F(Offline, ALocalPurchaseNeverMakesMoney) {
     arena.stopServer();
     restart();

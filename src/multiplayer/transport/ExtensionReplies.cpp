@@ -187,6 +187,7 @@ void ExtensionReplies::onUserSettings(Params params) {
         }
     }
     config().setUserSettingsReceived(true);
+    _transport.sync.onUserSettings();
     _transport.sync.applyHeldPushes();
     if (_transport.offline) {
         _transport.offline->SetReady();

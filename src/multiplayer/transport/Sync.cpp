@@ -8,6 +8,7 @@
 #include "multiplayer/model/OfflineHandler.h"
 #include "multiplayer/model/PlayerManager.h"
 #include "multiplayer/transport/Transport.h"
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
 #include <fmt/core.h>
@@ -79,7 +80,7 @@ void Sync::onTransactionId(Text id) {
         applyHeldPushes();
         _transport.requests.resumeDeferred();
     } else if (_replaying) {
-        onReplayed(id);
+        _lastReplayed = id;
     } else if (_inProgress) {
         decide(id);
     } else if (id.empty()) {
@@ -118,28 +119,35 @@ void Sync::replayQueue() {
     // balance. Sent again as they were made, the transactions are added to it, points and settings included.
     trace("the server lacks only our queued transactions: sending them");
     _replaying = true;
+    _lastReplayed.clear();
     for (const ServerTransaction& transaction : std::vector(_transport.offline->transactions())) {
         _transport.requests.plain(transaction.requestName(), transaction.params());
     }
+    // Its answer comes after the server's word on each of them, whether it confirms one or not: a command that it
+    // does not know, or refuses without a word, cannot hold up the login.
+    _transport.requests.getUserSettings();
 }
 
-void Sync::onReplayed(Text id) {
-    // The queue stays whole until the server has confirmed the newest, so that a snapshot written meanwhile still
-    // holds the id that the server names at the next login. The player's requests are deferred until then.
-    OfflineHandler& offline = *_transport.offline;
-    if (const ServerTransaction* last = offline.lastTransaction()) {
-        if (id != last->transactionId()) {
-            return;
-        }
-        // Ids that were made before they were kept apart may repeat; each confirmation then drops one of them.
-        offline.resolveTransaction(id);
-        if (offline.lastTransaction() != nullptr) {
-            return;
-        }
+void Sync::onUserSettings() {
+    if (_replaying) {
+        endReplay();
     }
-    // The pushes held since the login now carry the server's state with every transaction of the queue in it.
+}
+
+void Sync::endReplay() {
+    // The queue has stayed whole until now, so that a snapshot written meanwhile still holds the id that the server
+    // names at the next login. What comes after the last id that it named, it has not taken, and never will.
     _replaying = false;
-    takeServerState();
+    OfflineHandler& offline = *_transport.offline;
+    offline.resolveTransaction(_lastReplayed);
+    for (const ServerTransaction& transaction : offline.transactions()) {
+        log::warning("the game server did not take the queued {} of {}, and it is given up", transaction.requestName(),
+                     transaction.transactionId());
+        trace(fmt::format("not confirmed, given up: {} {}", transaction.requestName(), transaction.transactionId()));
+    }
+    offline.clearTransactionQeue();
+    // The pushes held since the login carry the server's state with every transaction of the queue in it that it took.
+    adoptServerState();
 }
 
 void Sync::askHost(Text serverId, Text clientId) {
@@ -149,6 +157,11 @@ void Sync::askHost(Text serverId, Text clientId) {
 }
 
 void Sync::takeServerState() {
+    adoptServerState();
+    _transport.requests.getUserSettings();
+}
+
+void Sync::adoptServerState() {
     _inProgress = false;
     // The server lists only what it knows of, so what was bought offline would stay, its price refunded.
     if (_held.items) {
@@ -157,7 +170,6 @@ void Sync::takeServerState() {
     // At once, so that what the player does before the user settings arrive builds on the server's state.
     applyHeldPushes();
     _transport.requests.resumeDeferred();
-    _transport.requests.getUserSettings();
 }
 
 void Sync::sync(bool useServer) {

@@ -29,6 +29,8 @@ public:
     void onPush(const Holdings& push);
     /// The last transaction that the server has processed for this user; empty when there has been none.
     void onTransactionId(Text id);
+    /// The server answers in the order that it is asked, so this answer ends the sending of the queue.
+    void onUserSettings();
     void sync(bool useServer);
     /// Keeps them while the decision is still open.
     void applyHeldPushes();
@@ -36,9 +38,11 @@ public:
 private:
     void decide(Text serverId);
     void replayQueue();
-    void onReplayed(Text id);
+    void endReplay();
     void askHost(Text serverId, Text clientId);
+    /// And asks for the user settings, which complete the login.
     void takeServerState();
+    void adoptServerState();
     void restoreLocalState();
     void apply(const Holdings& holdings);
 
@@ -46,6 +50,8 @@ private:
     Holdings _held;
     /// The queue is being sent to the server.
     bool _replaying = false;
+    /// Of those sent, the last that the server has named.
+    std::string _lastReplayed;
 };
 
 } // namespace brisvale::multiplayer
