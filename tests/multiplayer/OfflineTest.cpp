@@ -285,6 +285,45 @@ TEST_F(Offline, AnOutageWhileTheQueueIsSentGoesBackToOfflinePlay) {
     expectOnBothSides(537, 0, 0);
 }
 
+/// How the connection ends while Ann's offline play is being sent.
+enum class Cut { SERVER_STOPS, LOGOUT, LOGOUT_FROM_A_LOGIN_AT_LAUNCH };
+
+class OfflineCutShort : public Offline, public testing::WithParamInterface<Cut> {};
+
+TEST_P(OfflineCutShort, WhatIsDoneWhileTheQueueIsSentOutlastsTheConnection) {
+    arena.stopServer();
+    restart();
+    ann->items().grantSoftCurrency(30);
+    arena.startServer();
+    if (GetParam() == Cut::LOGOUT_FROM_A_LOGIN_AT_LAUNCH) {
+        relaunch(); // So no state has been loaded yet that the grant could be applied to.
+    }
+    bool made = false;
+    Handle listener = ann->connector.traceManager().on(TraceEvent::NEW_TRACE, [&](const TraceEvent& event) {
+        if (!made && event.pTrace().message.starts_with("sending request: ") &&
+            ann->traced("the server lacks only our queued transactions")) {
+            made = true;
+            ann->items().grantSoftCurrency(100);
+            GetParam() == Cut::SERVER_STOPS ? arena.server.stop() : ann->connector.disconnect();
+        }
+    });
+    if (GetParam() == Cut::LOGOUT_FROM_A_LOGIN_AT_LAUNCH) {
+        ann->connector.connect(socialUser("Ann"));
+    }
+    arena.pass(RETRY_MS);
+    listener.cancel();
+    ASSERT_TRUE(made);
+
+    arena.stopServer();
+    restart();
+    EXPECT_EQ(ann->items().softCurrency(), 130);
+    arena.startServer();
+    arena.pass(RETRY_MS);
+    expectOnBothSides(630, 0, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Each, OfflineCutShort,
+                         testing::Values(Cut::SERVER_STOPS, Cut::LOGOUT, Cut::LOGOUT_FROM_A_LOGIN_AT_LAUNCH));
+
 TEST_F(Offline, ATransactionThatTheServerNeverConfirmsHoldsUpNoLogin) {
     arena.stopServer();
     restart();

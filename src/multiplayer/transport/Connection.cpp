@@ -80,8 +80,8 @@ void Connection::connect(SocialUser user) {
 }
 
 void Connection::forgetUser() {
+    keepDeferred();
     connector().itemManager().reset();
-    _transport.requests.dropDeferred();
     // Or the next user's state would be saved over this one's snapshot.
     if (_transport.offline) {
         _transport.offline->reset();
@@ -119,10 +119,10 @@ void Connection::replaceClient() {
 void Connection::disconnect() {
     _broadCastDisconnect = false;
     _retry.cancel();
+    keepDeferred();
     players().SetMe(nullptr);
     config().setUserSettingsReceived(false);
     setStatus(Connector::WAITING_FOR_CONNECTION_REQUEST);
-    _transport.requests.dropDeferred();
     if (_transport.offline) {
         _transport.offline->reset();
     }
@@ -202,15 +202,31 @@ void Connection::playOffline() {
     _transport.sync.abandonReplay();
     OfflineHandler& offline = *_transport.offline;
     const bool hasPlayer = players().GetMe() != nullptr;
-    if (hasPlayer && offline.safeToSave()) {
+    if (!hasPlayer || !offline.safeToSave()) {
+        // A login that was cut short has left a player whose play would not be saved. If it got as far as taking the
+        // server's state, that is the state to go on from.
+        if (hasPlayer && !_transport.sync.inProgress()) {
+            offline.SetReady();
+        }
+        offline.handleLogin(_user);
+    }
+    // What waited for the sync goes the way of all offline play: applied here, and queued.
+    _transport.requests.resumeDeferred();
+}
+
+void Connection::keepDeferred() {
+    // A guest has no snapshot, and without offline play a request has nowhere to wait.
+    if (!_transport.offline || _user.isNull() || !_transport.requests.hasDeferred()) {
+        _transport.requests.dropDeferred();
         return;
     }
-    // A login that was cut short has left a player whose play would not be saved. If it got as far as taking the
-    // server's state, that is the state to go on from.
-    if (hasPlayer && !_transport.sync.inProgress()) {
+    _transport.sync.abandonReplay();
+    OfflineHandler& offline = *_transport.offline;
+    if (!offline.safeToSave()) {
+        // Until the sync has settled, the device's state is the one in the snapshot.
+        offline.loadPersonel(/*withPlayer=*/true, _user);
         offline.SetReady();
     }
-    offline.handleLogin(_user);
     _transport.requests.resumeDeferred();
 }
 

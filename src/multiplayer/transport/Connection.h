@@ -38,6 +38,9 @@ private:
     void onLost(Text reason);
     void fail(Text error);
     void playOffline();
+    /// With offline play, the requests that wait for the sync are the player's, and are applied and queued when the
+    /// connection ends; otherwise they are dropped.
+    void keepDeferred();
     void startRetryTimer();
     gameserver::TypedObject loginParams() const;
 

@@ -17,6 +17,7 @@ public:
     void sendManipulatingExtensionRequest(Text command, gameserver::TypedObject params = {});
     /// Carries out the requests that were made before there was a state to apply them to.
     void resumeDeferred();
+    bool hasDeferred() const { return !_deferred.empty(); }
     void dropDeferred();
 
     void getCashItems();
