@@ -346,6 +346,38 @@ TEST_F(Offline, ATransactionThatTheServerNeverConfirmsHoldsUpNoLogin) {
     expectOnBothSides(537, 0, 0);
 }
 
+TEST_F(Offline, EachTransactionCountsOnceAtTheServer) {
+    // A snapshot of an older version holds two transactions of one id, made in the same millisecond.
+    arena.stopServer();
+    restart();
+    OfflineHandler& offline = *ann->transport().offlineHandler();
+    for (const int amount : {30, 7}) {
+        offline.addTransaction(
+            {"grantCurrency", {{"amount", amount}, {"hard", false}, {"transactionId", "1000@phone"}}},
+            /*applyNow=*/true);
+    }
+    // The server got them, each twice, and the confirmations were lost with the connection.
+    arena.startServer();
+    {
+        BareClient lastSession(arena, "Ann");
+        for (int round = 0; round < 2; ++round) {
+            for (const ServerTransaction& made : std::vector(offline.transactions())) {
+                lastSession.send(gameserver::request::extension(made.requestName(), made.params()));
+            }
+        }
+    }
+    EXPECT_EQ(arena.server.findAccount("fb#Ann")->softCurrency, 530);
+    restart();
+    expectOnBothSides(537, 0, 0);
+
+    // A run that starts in the millisecond of the last one's grant, by the clock, does not make its id again.
+    ann->items().grantSoftCurrency(1);
+    restart();
+    ann->items().grantSoftCurrency(1);
+    arena.settle();
+    expectOnBothSides(539, 0, 0);
+}
+
 TEST_F(Offline, ALocalPurchaseNeverMakesMoney) {
     arena.stopServer();
     restart();

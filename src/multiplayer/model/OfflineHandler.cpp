@@ -20,6 +20,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 namespace brisvale::multiplayer {
 namespace {
@@ -126,6 +128,7 @@ bool OfflineHandler::loadPersonel(bool withPlayer, const SocialUser& user) {
     for (const Value& bytes : snapshot["transactions"].asList()) {
         _queue.push_back(*ServerTransaction::fromBytes(bytes.asBytes()));
     }
+    keepIdsApart();
     if (found || withPlayer) {
         _connector.configManager().setSerializedUserSettings(toMap(snapshot["settings"]));
     }
@@ -136,6 +139,33 @@ bool OfflineHandler::loadPersonel(bool withPlayer, const SocialUser& user) {
     }
     savePersonel();
     return found;
+}
+
+void OfflineHandler::keepIdsApart() {
+    // Snapshots from before ids were kept apart may hold two transactions of one id, and the server would take the
+    // later for the earlier sent again. It gets the next millisecond that no other has, as it would be given today.
+    std::set<std::string, std::less<>> taken;
+    for (const ServerTransaction& transaction : _queue) {
+        taken.insert(transaction.transactionId());
+    }
+    std::set<std::string, std::less<>> seen;
+    for (ServerTransaction& transaction : _queue) {
+        const std::string& id = transaction.transactionId();
+        if (seen.insert(id).second) {
+            continue;
+        }
+        const std::string_view device = ServerTransaction::deviceOf(id);
+        std::string apart = id;
+        for (std::int64_t time = ServerTransaction::timeOf(id);
+             taken.contains(apart) && time < std::numeric_limits<std::int64_t>::max();) {
+            apart = fmt::format("{}@{}", ++time, device);
+        }
+        trace(fmt::format("a queued {} shares its id {} with an earlier one, and becomes {}", transaction.requestName(),
+                          id, apart));
+        taken.insert(apart);
+        seen.insert(apart);
+        transaction = transaction.withTransactionId(apart);
+    }
 }
 
 void OfflineHandler::savePersonel() {

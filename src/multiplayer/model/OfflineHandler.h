@@ -43,6 +43,8 @@ public:
     void reset();
 
 private:
+    /// Gives each queued transaction an id of its own.
+    void keepIdsApart();
     std::string personalStore() const;
     /// Nothing when the store has no snapshot, or one that is not sound.
     Value readSnapshot(const std::string& storeName, bool (*isSound)(const Value&));

@@ -16,6 +16,12 @@ public:
     std::string serializedData() const;
     /// The epoch time in milliseconds, "@" and the device id.
     const std::string& transactionId() const { return _params.getText("transactionId"); }
+    /// The same request under another id.
+    ServerTransaction withTransactionId(std::string_view id) const;
+    /// The time in an id; 0 when it is no number.
+    static std::int64_t timeOf(std::string_view transactionId);
+    /// Empty when the id names none.
+    static std::string_view deviceOf(std::string_view transactionId);
     const std::string& requestName() const { return _requestName; }
     const gameserver::TypedObject& params() const { return _params; }
     /// Whether it has been applied to the local state.

@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace brisvale::multiplayer {
@@ -31,8 +32,13 @@ void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObje
         _deferred.push_back({command, std::move(params)});
         return;
     }
-    // Two requests of the same millisecond get ids of their own, or a confirmation could not tell them apart.
-    _lastIdTime = std::max(connector().platform().scheduler.epochMs(), _lastIdTime + 1);
+    // Two requests of the same millisecond get ids of their own, or a confirmation could not tell them apart, and the
+    // server would take the second for the first sent again. Nor may an id repeat one of an earlier run.
+    if (_transport.offline && _transport.offline->lastTransaction()) {
+        makeIdsAfter(ServerTransaction::timeOf(_transport.offline->lastTransaction()->transactionId()));
+    }
+    _lastIdTime = std::max(connector().platform().scheduler.epochMs(),
+                           std::min(_lastIdTime, std::numeric_limits<std::int64_t>::max() - 1) + 1);
     params.put("transactionId", fmt::format("{}@{}", _lastIdTime, connector().gameInst().deviceId()));
     if (_transport.sync.inProgress()) {
         trace("we are not allowed to send manipulating requests because sync is not done");
@@ -42,6 +48,10 @@ void ExtensionRequests::sendManipulatingExtensionRequest(Text command, TypedObje
     if (_transport.offline) {
         _transport.offline->addTransaction({command, std::move(params)}, /*applyNow=*/true);
     }
+}
+
+void ExtensionRequests::makeIdsAfter(std::int64_t time) {
+    _lastIdTime = std::max(_lastIdTime, time);
 }
 
 void ExtensionRequests::resumeDeferred() {

@@ -15,6 +15,8 @@ public:
 
     void plain(std::string_view command, gameserver::TypedObject params = {});
     void sendManipulatingExtensionRequest(Text command, gameserver::TypedObject params = {});
+    /// Transactions of this device made from now on get ids of a later time, even when the clock says otherwise.
+    void makeIdsAfter(std::int64_t time);
     /// Carries out the requests that were made before there was a state to apply them to.
     void resumeDeferred();
     bool hasDeferred() const { return !_deferred.empty(); }
@@ -47,7 +49,7 @@ public:
 
 private:
     std::vector<CachedRequest> _deferred;
-    /// The time in the newest transaction id.
+    /// The time in the newest transaction id, or in one that the next must come after.
     std::int64_t _lastIdTime = 0;
     SocialUser _transferUser;
 };

@@ -22,11 +22,6 @@ double timeOf(std::string_view transactionId) {
     return toNumber(transactionId.substr(0, transactionId.find('@')));
 }
 
-std::string_view deviceOf(std::string_view transactionId) {
-    const std::size_t at = transactionId.find('@');
-    return at != std::string_view::npos ? transactionId.substr(at + 1) : std::string_view();
-}
-
 } // namespace
 
 void Sync::begin() {
@@ -75,6 +70,9 @@ void Sync::apply(const Holdings& holdings) {
 
 void Sync::onTransactionId(Text id) {
     trace("recieved id: " + id);
+    if (ServerTransaction::deviceOf(id) == connector().gameInst().deviceId()) {
+        _transport.requests.makeIdsAfter(ServerTransaction::timeOf(id));
+    }
     if (!_transport.offline) {
         _inProgress = false;
         applyHeldPushes();
@@ -106,7 +104,7 @@ void Sync::decide(Text serverId) {
         takeServerState();
     } else if (serverLacksOnlyTheQueue) {
         replayQueue();
-    } else if (deviceOf(serverId) != connector().gameInst().deviceId()) {
+    } else if (ServerTransaction::deviceOf(serverId) != connector().gameInst().deviceId()) {
         askHost(serverId, last->transactionId());
     } else {
         trace("same device and transactions left, just syncing up");

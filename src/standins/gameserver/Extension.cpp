@@ -30,9 +30,8 @@ void Extension::handle(Peer& peer, const TypedObject& fields) {
         _progress.gameStarted(peer, params, fields.getText("room"));
     } else if (command == "gameEnded") {
         _progress.gameEnded(peer, params);
-    } else if (transact(peer, command, params)) {
-        peer.account->lastTransactionId = params.getText("transactionId");
-        peer.push("transactionId", {{"id", peer.account->lastTransactionId}});
+    } else if (const auto apply = transaction(peer, command, params)) {
+        applyOnce(peer, params, apply);
     } else if (!answer(peer, command, params)) {
         log::debug("game server: user {} sent an unknown command", peer.user.id);
     }
@@ -79,29 +78,50 @@ bool Extension::answer(Peer& peer, const std::string& command, Params params) {
     return true;
 }
 
-bool Extension::transact(Peer& peer, const std::string& command, Params params) {
-    if (command == "saveUserSettings") {
-        peer.account->settings[params.getText("key")] = params.getText("value");
-        peer.push(command, {{"success", true}});
-    } else if (command == "buyShopItem") {
-        shop::buy(peer, _zone.data.shopItems, params);
-    } else if (command == "grantCurrency") {
-        shop::grant(peer, params.getInt("amount"), params.getBool("hard"));
-    } else if (command == "grantXp") {
-        _progress.addPoints(peer, params.getInt("amount"));
-    } else if (command == "resultBonus") {
-        shop::grant(peer, params.getInt("softCurrency"), /*hard=*/false);
-        shop::grant(peer, params.getInt("hardCurrency"), /*hard=*/true);
-        _progress.addPoints(peer, params.getInt("points"));
-        _progress.addEnergy(peer, params.getInt("energy"));
-    } else if (command == "claimDailyBonus") {
-        shop::grant(peer, _progress.claimDailyBonus(peer), /*hard=*/false);
-    } else if (command == "uploadClientData") {
-        shop::takeUpload(peer, params);
+void Extension::applyOnce(Peer& peer, Params params, const std::function<void()>& apply) {
+    GameAccount& account = *peer.account;
+    const std::string& id = params.getText("transactionId");
+    // One without an id cannot be told from another, and counts each time.
+    if (!id.empty() && !account.appliedTransactions.add(id)) {
+        log::debug("game server: user {} sent transaction {} again", peer.user.id, id);
     } else {
-        return false;
+        apply();
+        account.lastTransactionId = id;
     }
-    return true;
+    peer.push("transactionId", {{"id", id}});
+}
+
+std::function<void()> Extension::transaction(Peer& peer, const std::string& command, Params params) {
+    if (command == "saveUserSettings") {
+        return [&] {
+            peer.account->settings[params.getText("key")] = params.getText("value");
+            peer.push(command, {{"success", true}});
+        };
+    }
+    if (command == "buyShopItem") {
+        return [&] { shop::buy(peer, _zone.data.shopItems, params); };
+    }
+    if (command == "grantCurrency") {
+        return [&] { shop::grant(peer, params.getInt("amount"), params.getBool("hard")); };
+    }
+    if (command == "grantXp") {
+        return [&] { _progress.addPoints(peer, params.getInt("amount")); };
+    }
+    if (command == "resultBonus") {
+        return [&] {
+            shop::grant(peer, params.getInt("softCurrency"), /*hard=*/false);
+            shop::grant(peer, params.getInt("hardCurrency"), /*hard=*/true);
+            _progress.addPoints(peer, params.getInt("points"));
+            _progress.addEnergy(peer, params.getInt("energy"));
+        };
+    }
+    if (command == "claimDailyBonus") {
+        return [&] { shop::grant(peer, _progress.claimDailyBonus(peer), /*hard=*/false); };
+    }
+    if (command == "uploadClientData") {
+        return [&] { shop::takeUpload(peer, params); };
+    }
+    return {};
 }
 
 void Extension::sendGameSettings(Peer& peer, Params params) {

@@ -2,6 +2,7 @@
 
 #include "platform/gameserver/TypedObject.h"
 
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -19,6 +20,32 @@ struct Tally {
         ++played;
         ++(result == 0 ? won : result == 1 ? lost : drawn);
     }
+};
+
+/// The ids of the transactions that an account has had applied, so that one sent again, when its confirmation was lost,
+/// counts once. A client sends again only what it made since the last id that it has seen confirmed, so the oldest
+/// beyond a bound can be forgotten.
+class TransactionIds final {
+public:
+    static constexpr std::size_t KEPT = 4096;
+
+    /// False when it is known already.
+    bool add(const std::string& id) {
+        if (!_known.insert(id).second) {
+            return false;
+        }
+        _order.push_back(id);
+        if (_order.size() > KEPT) {
+            _known.erase(_order.front());
+            _order.pop_front();
+        }
+        return true;
+    }
+
+private:
+    std::set<std::string, std::less<>> _known;
+    /// Oldest first.
+    std::deque<std::string> _order;
 };
 
 /// What the game server keeps of a player. A guest's lasts as long as the connection.
@@ -42,6 +69,7 @@ struct GameAccount {
     std::map<int, int> items;
     std::map<std::string, std::string> settings;
     std::string lastTransactionId;
+    TransactionIds appliedTransactions;
 
     /// Times are epoch milliseconds. An account that was never refilled fills up at its first login.
     int energy = 0;
