@@ -70,7 +70,8 @@ public:
     std::string getVersionString() const override { return "unversioned"; }
     void updateEnergy(const multiplayer::EnergyData& energy) override;
     multiplayer::IEnergyAssets* energyAssets() override;
-    void gameSettingsReceived(multiplayer::ConfigManager& settings) override { _gameSettings = &settings; }
+    /// Nothing here uses the framework's settings.
+    void gameSettingsReceived(multiplayer::ConfigManager& /*settings*/) override {}
     void setQuickStartStatus(bool /*searching*/) override {}
     NodePtr getEnergySymbolSmall() override;
     NodePtr getEnergySymbolBig() override;
@@ -91,7 +92,6 @@ private:
     std::shared_ptr<BasicScreen> _screen;
     std::unique_ptr<EnergyAssets> _energyAssets;
     std::optional<Energy> _energy;
-    multiplayer::ConfigManager* _gameSettings = nullptr;
     std::optional<std::int64_t> _lastInterstitialMs;
     int _state = NO_SCREEN;
     int _gameResult = 0;

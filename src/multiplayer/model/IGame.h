@@ -39,7 +39,8 @@ public:
     /// The energy is the framework's, and goes with it: a host keeps its values, not the reference.
     virtual void updateEnergy(const EnergyData& energy) = 0;
     virtual IEnergyAssets* energyAssets() = 0;
-    /// May come more than once for a login.
+    /// May come more than once for a login. The settings are the framework's, and go with it: a host reads what it
+    /// needs, and keeps no reference.
     virtual void gameSettingsReceived(ConfigManager& settings) = 0;
     virtual void setQuickStartStatus(bool searching) = 0;
     virtual std::shared_ptr<Node> getEnergySymbolSmall() = 0;
