@@ -73,6 +73,10 @@ void Link::end(const std::string& reason) {
     if (open()) {
         _closeReason = reason;
         _socket.close();
+        // Nothing can come of them now, and a closed link must not hold them until its owner lets it go.
+        std::string().swap(_outgoing);
+        std::string().swap(_incoming);
+        _consumed = 0;
     }
 }
 

@@ -23,9 +23,10 @@ public:
     void flush();
     /// Fetches what has arrived, for `next` to hand out, so long as no more than `mostUnread` bytes are then unread.
     void receive(std::size_t mostUnread = SIZE_MAX);
-    /// Received bytes that `next` has not handed out as frames: the start of one, or more that arrived together.
+    /// Received bytes that `next` has not handed out as frames: the start of one, or more that arrived together. None
+    /// once closed.
     std::size_t unread() const { return _incoming.size() - _consumed; }
-    /// Bytes that wait to be sent.
+    /// Bytes that wait to be sent. None once closed: a closed link lets them go.
     std::size_t unsent() const { return _outgoing.size(); }
     std::optional<Frame> next();
     void close(const std::string& reason);

@@ -1,6 +1,7 @@
 #include "standins/gameserver/GameServer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/LogSpell.h"
 #include "platform/core/Scheduler.h"
 #include "platform/gameserver/Protocol.h"
 #include "standins/gameserver/BuddyLists.h"
@@ -8,7 +9,6 @@
 #include "standins/gameserver/Invitations.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace brisvale::standins {
 
@@ -21,30 +21,8 @@ constexpr std::size_t MAX_LOGIN_BYTES = 4096;
 /// A frame's worth, and the start of the next, is all that one connection may have unread.
 constexpr std::size_t MAX_UNREAD_BYTES = 2 * (SERVER_LIMITS.maxBytes + 4);
 
-/// Logs the first of a spell of refusals, and how many there were when it ends, so that a flood does not flood the log.
-class Spell final {
-public:
-    /// `ended` has a place for the count.
-    Spell(std::string began, std::string ended) : _began(std::move(began)), _ended(std::move(ended)) {}
-
-    void goesOn() {
-        if (_count++ == 0) {
-            log::warning("game server: {}", _began);
-        }
-    }
-
-    void ends() {
-        if (_count > 0) {
-            log::info("game server: {}", fmt::format(fmt::runtime(_ended), _count));
-            _count = 0;
-        }
-    }
-
-private:
-    std::string _began;
-    std::string _ended;
-    std::size_t _count = 0;
-};
+/// A spell of refusals that come one by one ends once none has come for so long.
+constexpr double QUIET_MS = 10'000;
 
 TypedObject profileOf(const std::string& displayName, const TypedObject& params) {
     const std::string& locale = params.getText("locale");
@@ -66,10 +44,15 @@ public:
     Impl(const Scheduler& scheduler, GameData data, GameServerOptions options)
         : zone{scheduler, std::move(data)},
           _options(std::move(options)),
-          _full(fmt::format("turning connections away: {} are open", _options.maxConnections),
-                "taking connections again, after turning {} away"),
-          _crowded(fmt::format("holding reads back: {} bytes of frames are on their way", _options.maxUnreadBytes),
-                   "reading again, after holding {} reads back") {}
+          _full(fmt::format("game server: turning connections away: {} are open", _options.maxConnections),
+                "game server: taking connections again, after turning {} away"),
+          _crowded(fmt::format("game server: holding reads back: {} bytes of frames are on their way",
+                               _options.maxUnreadBytes),
+                   "game server: reading again, after holding {} reads back"),
+          _refused("game server: refused a frame from {}", "game server: refused {} frames in that spell", QUIET_MS),
+          _slowFrames(
+              fmt::format("game server: dropped {{}}: a frame took longer than {} ms to come", _options.frameMs),
+              "game server: dropped {} connections in that spell whose frame came too slowly", QUIET_MS) {}
 
     void poll() {
         if (!listener) {
@@ -87,7 +70,10 @@ public:
             _crowded.ends();
         }
         dropClosed();
-        flush();
+        _outbox.flush();
+        for (LogSpell* spell : {&_refused, &_slowFrames}) {
+            spell->endsIfQuiet(now);
+        }
     }
 
     void dropClosed() {
@@ -110,13 +96,7 @@ public:
         return unread;
     }
 
-    std::size_t unsent() const {
-        std::size_t unsent = 0;
-        for (const Peer& peer : zone.peers) {
-            unsent += peer.link.unsent();
-        }
-        return unsent;
-    }
+    std::size_t unsent() const { return _outbox.unsent(); }
 
     Zone zone;
     std::optional<Listener> listener;
@@ -128,7 +108,7 @@ private:
                 Link(std::move(*socket), SERVER_LIMITS).close("the server is full");
                 _full.goesOn();
             } else {
-                zone.peers.emplace_back(std::move(*socket), now);
+                zone.peers.emplace_back(std::move(*socket), now, _outbox);
                 _full.ends();
             }
         }
@@ -157,10 +137,10 @@ private:
         }
         unreadInAll = unreadInAll - before + peer.link.unread();
         if (!peer.link.open() && peer.link.closeReason().starts_with("frame ")) {
-            log::warning("game server: refused a frame from {}: {}", nameOf(peer), peer.link.closeReason());
+            _refused.goesOn(now, fmt::format("{}: {}", peer.name(), peer.link.closeReason()));
         }
         timeFrame(peer, now, whole);
-        if (now - peer.lastHeard > _options.idleMs) {
+        if (peer.link.open() && now - peer.lastHeard > _options.idleMs) {
             peer.link.close("idle");
         }
         return room > 0;
@@ -173,35 +153,9 @@ private:
         } else if (aFrameCameWhole || !peer.frameBegan) {
             peer.frameBegan = now;
         } else if (now - *peer.frameBegan > _options.frameMs) {
-            drop(peer, fmt::format("a frame took longer than {} ms to come", _options.frameMs));
+            _slowFrames.goesOn(now, peer.name());
+            peer.link.close(fmt::format("a frame took longer than {} ms to come", _options.frameMs));
         }
-    }
-
-    void flush() {
-        for (Peer& peer : zone.peers) {
-            peer.link.flush();
-            if (peer.link.open() && peer.link.unsent() > _options.maxUnsentBytes) {
-                drop(peer, fmt::format("over {} bytes wait for it to take them", _options.maxUnsentBytes));
-            }
-        }
-        auto open = zone.peers | std::views::filter([](const Peer& peer) { return peer.link.open(); });
-        const auto waiting = [](const Peer& peer) { return peer.link.unsent(); };
-        for (std::size_t unsentInAll = unsent(); unsentInAll > _options.maxUnsentInAll && !open.empty();) {
-            Peer& slowest = *std::ranges::max_element(open, {}, waiting);
-            unsentInAll -= slowest.link.unsent();
-            drop(slowest,
-                 fmt::format("it leaves the most of over {} bytes that wait to go out", _options.maxUnsentInAll));
-        }
-    }
-
-    /// Closes the connection, and names the reason in the log once.
-    static void drop(Peer& peer, const std::string& reason) {
-        log::warning("game server: dropped {}: {}", nameOf(peer), reason);
-        peer.link.close(reason);
-    }
-
-    static std::string nameOf(const Peer& peer) {
-        return peer.loggedIn() ? fmt::format("user {}", peer.user.id) : "a connection that has not logged in";
     }
 
     void route(Peer& peer, const std::string& request, const TypedObject& fields) {
@@ -287,8 +241,11 @@ private:
     }
 
     GameServerOptions _options;
-    Spell _full;
-    Spell _crowded;
+    Outbox _outbox{zone.scheduler, zone.peers, {_options.maxUnsentBytes, _options.maxUnsentInAll}};
+    LogSpell _full;
+    LogSpell _crowded;
+    LogSpell _refused;
+    LogSpell _slowFrames;
     Rooms _rooms{zone, _options.lobbies, _options.lobbySize};
     Invitations _invitations{zone};
     BuddyLists _buddies{zone};

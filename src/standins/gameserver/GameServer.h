@@ -25,9 +25,10 @@ struct GameServerOptions {
     double frameMs = 10'000;
     /// Of frames that have not come whole, over all connections. While they hold this much, reading waits.
     std::size_t maxUnreadBytes = std::size_t{32} * 1024 * 1024;
-    /// Of frames that wait for one client to take them. A client that leaves more is dropped.
+    /// Of frames that wait for one client to take them. A client that would be left more is dropped instead.
     std::size_t maxUnsentBytes = std::size_t{8} * 1024 * 1024;
-    /// Of frames that wait to go out, over all connections. Past it, the client that leaves the most is dropped.
+    /// Of frames that wait to go out, over all connections. Before a frame passes it, the client that leaves the most
+    /// is dropped.
     std::size_t maxUnsentInAll = std::size_t{64} * 1024 * 1024;
 };
 

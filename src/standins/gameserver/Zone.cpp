@@ -4,12 +4,22 @@
 #include "platform/core/Strings.h"
 #include "platform/gameserver/Protocol.h"
 
+#include <fmt/core.h>
+
 namespace brisvale::standins {
 
 using namespace gameserver;
 
+std::string Peer::name() const {
+    return loggedIn() ? fmt::format("user {}", user.id) : "a connection that has not logged in";
+}
+
 void Peer::send(const Frame& frame) {
-    link.send(encodeFrame(frame));
+    sendEncoded(encodeFrame(frame));
+}
+
+void Peer::sendEncoded(std::string_view encoded) {
+    _outbox.send(*this, encoded);
 }
 
 void Peer::push(std::string_view command, TypedObject params) {
@@ -38,7 +48,7 @@ void Zone::sendTo(const std::vector<int>& userIds, const Frame& frame) {
     const std::string encoded = encodeFrame(frame);
     for (const int id : userIds) {
         if (Peer* peer = findPeer(id)) {
-            peer->link.send(encoded);
+            peer->sendEncoded(encoded);
         }
     }
 }

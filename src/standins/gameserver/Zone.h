@@ -4,6 +4,7 @@
 #include "platform/gameserver/GameData.h"
 #include "platform/gameserver/Link.h"
 #include "standins/gameserver/GameAccount.h"
+#include "standins/gameserver/Outbox.h"
 
 #include <list>
 
@@ -24,10 +25,15 @@ struct MatchSeat {
 
 /// One client's connection to the game server.
 struct Peer {
-    Peer(gameserver::Socket socket, double now) : link(std::move(socket), gameserver::SERVER_LIMITS), lastHeard(now) {}
+    Peer(gameserver::Socket socket, double now, Outbox& outbox)
+        : link(std::move(socket), gameserver::SERVER_LIMITS), lastHeard(now), _outbox(outbox) {}
 
     bool loggedIn() const { return account != nullptr; }
+    /// As the log names it.
+    std::string name() const;
     void send(const gameserver::Frame& frame);
+    /// A frame as `encodeFrame` made it, so that many may share one encoding.
+    void sendEncoded(std::string_view encoded);
     /// A reply or a push of the extension.
     void push(std::string_view command, gameserver::TypedObject params = {});
     void refuse(std::string_view request, std::string_view subject, std::string_view message);
@@ -42,6 +48,9 @@ struct Peer {
     bool followsBuddies = false;
     bool stateSent = false;
     MatchSeat match;
+
+private:
+    Outbox& _outbox;
 };
 
 /// What the parts of the game server share: who is connected, the accounts, and the game's data.
