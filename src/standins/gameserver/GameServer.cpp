@@ -52,7 +52,10 @@ public:
           _refused("game server: refused a frame from {}", "game server: refused {} frames in that spell", QUIET_MS),
           _slowFrames(
               fmt::format("game server: dropped {{}}: a frame took longer than {} ms to come", _options.frameMs),
-              "game server: dropped {} connections in that spell whose frame came too slowly", QUIET_MS) {}
+              "game server: dropped {} connections in that spell whose frame came too slowly", QUIET_MS),
+          _strangers(
+              fmt::format("game server: dropped a connection that did not log in within {} ms", _options.loginMs),
+              "game server: dropped {} connections in that spell that did not log in in time", QUIET_MS) {}
 
     void poll() {
         if (!listener) {
@@ -71,7 +74,7 @@ public:
         }
         dropClosed();
         _outbox.flush();
-        for (LogSpell* spell : {&_refused, &_slowFrames}) {
+        for (LogSpell* spell : {&_refused, &_slowFrames, &_strangers}) {
             spell->endsIfQuiet(now);
         }
     }
@@ -140,6 +143,11 @@ private:
             _refused.goesOn(now, fmt::format("{}: {}", peer.name(), peer.link.closeReason()));
         }
         timeFrame(peer, now, whole);
+        if (peer.link.open() && !peer.loggedIn() && now - peer.connected > _options.loginMs) {
+            // A slot is for a player: a connection that does not become one soon must not hold it.
+            _strangers.goesOn(now);
+            peer.link.close(fmt::format("no login within {} ms", _options.loginMs));
+        }
         if (peer.link.open() && now - peer.lastHeard > _options.idleMs) {
             peer.link.close("idle");
         }
@@ -246,6 +254,7 @@ private:
     LogSpell _crowded;
     LogSpell _refused;
     LogSpell _slowFrames;
+    LogSpell _strangers;
     Rooms _rooms{zone, _options.lobbies, _options.lobbySize};
     Invitations _invitations{zone};
     BuddyLists _buddies{zone};

@@ -18,6 +18,9 @@ struct GameServerOptions {
     int lobbySize = 50;
     /// A client that is silent for this long is dropped, with the reason "idle".
     double idleMs = 120'000;
+    /// A connection that has not logged in this long after it came is dropped, so that no slot is held by one that
+    /// never becomes a player. The game logs in as soon as it is connected.
+    double loginMs = 5'000;
     /// Connections at once: a full zone and some to spare, within the usual limit of 1024 open files. One more is told
     /// that the server is full.
     std::size_t maxConnections = 512;

@@ -26,7 +26,7 @@ struct MatchSeat {
 /// One client's connection to the game server.
 struct Peer {
     Peer(gameserver::Socket socket, double now, Outbox& outbox)
-        : link(std::move(socket), gameserver::SERVER_LIMITS), lastHeard(now), _outbox(outbox) {}
+        : link(std::move(socket), gameserver::SERVER_LIMITS), connected(now), lastHeard(now), _outbox(outbox) {}
 
     bool loggedIn() const { return account != nullptr; }
     /// As the log names it.
@@ -39,6 +39,7 @@ struct Peer {
     void refuse(std::string_view request, std::string_view subject, std::string_view message);
 
     gameserver::Link link;
+    double connected;
     double lastHeard;
     /// When the frame that is arriving began to; none between frames.
     std::optional<double> frameBegan;
