@@ -21,16 +21,19 @@ std::string announcing(std::uint32_t length) {
             static_cast<char>(length)};
 }
 
-/// The game server under tight limits, and clients that speak to it over bare links.
-class GameServerLimits : public Test {
+/// A game server on loopback, and clients that speak to it over bare links.
+class GameServerTest : public Test {
 protected:
     static constexpr double FRAME_MS = 1000;
     static constexpr std::size_t MOST_UNREAD = 100'000;
 
-    GameServerLimits() { server.start(); }
+    void serve(const GameServerOptions& options) {
+        server.emplace(platform.scheduler, GameData::shipped(platform.files), options);
+        server->start();
+    }
 
     Link connect(const std::string& bytes = {}) {
-        Socket socket("127.0.0.1", server.port());
+        Socket socket("127.0.0.1", server->port());
         while (socket.stillConnecting()) {
             platform.scheduler.poll();
         }
@@ -55,8 +58,9 @@ protected:
     }
 
     /// Why the server closes the link, within that much virtual time; empty if it does not.
-    std::string reasonFor(Link& link, double ms = 3 * FRAME_MS) {
+    std::string reasonFor(Link& link, double ms = 3 * FRAME_MS, const std::string& sendingEachFrame = {}) {
         const auto heard = [&] {
+            link.send(sendingEachFrame);
             link.flush();
             link.receive();
             link.next();
@@ -66,10 +70,34 @@ protected:
         return link.open() ? "" : link.closeReason();
     }
 
+    /// Whether a frame of that kind comes within that much virtual time. Those before it are passed over.
+    bool comes(Link& link, std::string_view frameKind, double ms = 3 * FRAME_MS) {
+        bool came = false;
+        runWhile(
+            [&] {
+                link.flush();
+                link.receive();
+                while (const auto frame = link.next()) {
+                    came = came || frame->kind == frameKind;
+                }
+                return !came && link.open();
+            },
+            ms);
+        return came;
+    }
+
     test::TestPlatform platform;
-    GameServer server{platform.scheduler,
-                      GameData::shipped(platform.files),
-                      {.maxConnections = 3, .frameMs = FRAME_MS, .maxUnreadBytes = MOST_UNREAD}};
+    std::optional<GameServer> server;
+};
+
+/// The game server under tight limits.
+class GameServerLimits : public GameServerTest {
+protected:
+    static constexpr double LOGIN_MS = 4 * FRAME_MS;
+
+    GameServerLimits() {
+        serve({.loginMs = LOGIN_MS, .maxConnections = 3, .frameMs = FRAME_MS, .maxUnreadBytes = MOST_UNREAD});
+    }
 };
 
 TEST_F(GameServerLimits, RefusesAFrameThatNoGameSendsAndSaysWhy) {
@@ -86,6 +114,17 @@ TEST_F(GameServerLimits, RefusesAFrameThatNoGameSendsAndSaysWhy) {
     EXPECT_EQ(reasonFor(welcome, 500), "");
 }
 
+TEST_F(GameServerLimits, DropsAConnectionThatDoesNotLogInSoonHoweverOftenItSpeaks) {
+    Link player = connect(encodeFrame(request::login("Brisvale")));
+    ASSERT_TRUE(comes(player, kind::LOGGED_IN));
+    for (const std::string& eachFrame : {std::string(), encodeFrame(request::subscribe("lobbies"))}) {
+        Link stranger = connect();
+        EXPECT_EQ(reasonFor(stranger, 2 * LOGIN_MS, eachFrame), "no login within 4000 ms")
+            << (eachFrame.empty() ? "silent" : "speaking");
+    }
+    EXPECT_EQ(reasonFor(player, 500), "") << "a player keeps its connection";
+}
+
 TEST_F(GameServerLimits, TellsAConnectionOverItsLimitThatTheServerIsFull) {
     std::vector<Link> links;
     for (int i = 0; i < 3; ++i) {
@@ -95,7 +134,7 @@ TEST_F(GameServerLimits, TellsAConnectionOverItsLimitThatTheServerIsFull) {
     EXPECT_EQ(reasonFor(oneMore), "the server is full");
 
     links.pop_back();
-    runWhile([&] { return server.traffic().connections > 2; }, 500);
+    runWhile([&] { return server->traffic().connections > 2; }, 500);
     Link inTurn = connect();
     EXPECT_EQ(reasonFor(inTurn, 500), "");
 }
@@ -114,14 +153,94 @@ TEST_F(GameServerLimits, KeepsNoMoreUnfinishedFramesThanItsBudgetAndDropsThemInT
             platform.scheduler.poll();
         }
     };
-    pollFor(std::chrono::seconds(5), [&] { return server.buffered() >= MOST_UNREAD; });
+    pollFor(std::chrono::seconds(5), [&] { return server->buffered() >= MOST_UNREAD; });
     pollFor(std::chrono::milliseconds(50), [] { return false; });
-    EXPECT_EQ(server.buffered(), MOST_UNREAD);
+    EXPECT_EQ(server->buffered(), MOST_UNREAD);
 
     for (Link& link : links) {
         EXPECT_EQ(reasonFor(link), "a frame took longer than 1000 ms to come");
     }
-    EXPECT_EQ(server.buffered(), 0);
+    EXPECT_EQ(server->buffered(), 0);
+}
+
+/// The two budgets of what waits to go out, each small enough for clients that stop reading to reach it in a test.
+struct SendBudget {
+    std::size_t forOne;
+    std::size_t inAll;
+};
+
+constexpr std::size_t MIB = std::size_t{1024} * 1024;
+const std::vector<SendBudget> BUDGETS{{.forOne = MIB / 4, .inAll = 64 * MIB}, {.forOne = 8 * MIB, .inAll = MIB}};
+
+/// Logged-in clients of one lobby, of whom all but one stop reading once they are in it.
+class GameServerBudget : public GameServerTest {
+protected:
+    static constexpr int SILENT = 8;
+    static constexpr std::size_t MESSAGE_BYTES = 60'000;
+
+    /// What may be kept at most: what waits to go out, and a frame on its way in from each client.
+    static std::size_t mostBuffered(const SendBudget& budget) {
+        return std::min(budget.inAll, (SILENT + 1) * budget.forOne) + MOST_UNREAD;
+    }
+
+    void serveWithin(const SendBudget& budget) {
+        serve({.maxUnreadBytes = MOST_UNREAD, .maxUnsentBytes = budget.forOne, .maxUnsentInAll = budget.inAll});
+        silent.clear();
+        for (int i = 0; i < SILENT; ++i) {
+            silent.push_back(joinLobby());
+        }
+    }
+
+    Link joinLobby() {
+        Link link = connect(encodeFrame(request::login("Brisvale")) + encodeFrame(request::joinRoom("Lobby 1")));
+        EXPECT_TRUE(comes(link, kind::ROOM_JOINED));
+        return link;
+    }
+
+    bool answersALogin() {
+        Link newcomer = connect(encodeFrame(request::login("Brisvale")));
+        return comes(newcomer, kind::LOGGED_IN);
+    }
+
+    std::vector<Link> silent;
+};
+
+TEST_F(GameServerBudget, ServesANewLoginWhileClientsThatDoNotReadAndOneThatFloodsFillItsBudget) {
+    for (const SendBudget& budget : BUDGETS) {
+        serveWithin(budget);
+        Link flooder = joinLobby();
+        const std::string message = encodeFrame(request::publicMessage("Lobby 1", std::string(MESSAGE_BYTES, 'x'), {}));
+        std::size_t most = 0;
+        // Far more than the system would hold for the silent ones, were none of them dropped.
+        for (int sent = 0; sent < 4000 && server->traffic().connections > 1; ++sent) {
+            flooder.send(message);
+            flooder.flush();
+            platform.scheduler.poll();
+            flooder.receive();
+            while (flooder.next()) {
+            }
+            most = std::max(most, server->buffered());
+        }
+        EXPECT_EQ(server->traffic().connections, 1) << "the silent clients are dropped, one by one";
+        EXPECT_LE(most, mostBuffered(budget));
+        EXPECT_TRUE(flooder.open()) << "a client that reads is not the one that leaves the most";
+        EXPECT_TRUE(answersALogin());
+    }
+}
+
+TEST_F(GameServerBudget, KeepsToItsBudgetHoweverMuchItSendsBetweenTwoPolls) {
+    for (const SendBudget& budget : BUDGETS) {
+        serveWithin(budget);
+        std::size_t most = 0;
+        for (int i = 0; i < 200; ++i) {
+            server->announce(std::string(MESSAGE_BYTES, 'x'));
+            most = std::max(most, server->buffered());
+        }
+        EXPECT_LE(most, mostBuffered(budget));
+        platform.scheduler.poll();
+        EXPECT_EQ(server->traffic().connections, 0) << "the silent clients are dropped";
+        EXPECT_TRUE(answersALogin());
+    }
 }
 
 } // namespace
