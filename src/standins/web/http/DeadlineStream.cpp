@@ -14,6 +14,7 @@ namespace {
 
 /// How often a wait looks whether the server stops.
 constexpr auto STOP_CHECK = std::chrono::milliseconds(50);
+constexpr std::string_view HEADERS_END = "\r\n\r\n";
 
 using Address = std::pair<std::string, int>;
 
@@ -73,12 +74,18 @@ ssize_t DeadlineStream::read(char* into, size_t size) {
         if (got <= 0) {
             return got;
         }
-        _received += static_cast<std::size_t>(got);
+        const auto count = static_cast<std::size_t>(got);
+        // Only what is within the budget may end the request line or the headers.
+        pass({_buffer.data(), std::min(count, _budget - std::min(_received, _budget))});
+        _received += count;
         if (_received > _budget) {
             cutOffBecause(fmt::format("its request is over {} bytes", _budget));
+            _overflow = !_lineEnded                      ? Overflow::RequestLine
+                        : _endSeen == HEADERS_END.size() ? Overflow::Body
+                                                         : Overflow::Headers;
             return -1;
         }
-        _buffered = static_cast<std::size_t>(got);
+        _buffered = count;
         _taken = 0;
     }
     const std::size_t count = std::min(size, _buffered - _taken);
@@ -95,7 +102,9 @@ ssize_t DeadlineStream::write(const char* bytes, size_t size) {
         cutOffBecause("it took longer than " + allowedText() + " to take the answer");
         return -1;
     }
-    return send(_socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    const ssize_t sent = send(_socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    _answered = _answered || sent > 0;
+    return sent;
 }
 
 void DeadlineStream::get_remote_ip_and_port(std::string& ip, int& port) const {
@@ -122,6 +131,20 @@ bool DeadlineStream::waitFor(short event, Clock::time_point deadline) const {
 
 std::string DeadlineStream::allowedText() const {
     return fmt::format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(_allowed).count());
+}
+
+void DeadlineStream::pass(std::string_view bytes) {
+    for (const char byte : bytes) {
+        if (_endSeen == HEADERS_END.size()) {
+            return;
+        }
+        if (byte == HEADERS_END[_endSeen]) {
+            ++_endSeen;
+        } else {
+            _endSeen = byte == HEADERS_END[0] ? 1 : 0;
+        }
+        _lineEnded = _lineEnded || _endSeen == 2;
+    }
 }
 
 void DeadlineStream::cutOffBecause(std::string reason) {

@@ -18,8 +18,14 @@ public:
     /// `stopping` is asked now and then while it waits, so that a server that stops need not wait out a deadline.
     DeadlineStream(socket_t socket, Clock::duration allowed, std::size_t budget, std::function<bool()> stopping);
 
+    /// How far a request had come when the client was cut off for sending more than the budget.
+    enum class Overflow { None, RequestLine, Headers, Body };
+
     /// Why the client was cut off; none while it was not.
     const std::optional<std::string>& cutOff() const { return _cutOff; }
+    Overflow overflow() const { return _overflow; }
+    /// Whether any of an answer was sent.
+    bool answered() const { return _answered; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -34,6 +40,8 @@ private:
     bool waitFor(short event, Clock::time_point deadline) const;
     std::string allowedText() const;
     void cutOffBecause(std::string reason);
+    /// Follows the bytes of a request up to the end of its headers.
+    void pass(std::string_view bytes);
 
     socket_t _socket;
     Clock::duration _allowed;
@@ -46,6 +54,11 @@ private:
     std::size_t _buffered = 0;
     std::size_t _taken = 0;
     std::optional<std::string> _cutOff;
+    Overflow _overflow = Overflow::None;
+    bool _answered = false;
+    bool _lineEnded = false;
+    /// Of the empty line that ends the headers, how much has been seen: a line end or two, and whether it is whole.
+    std::size_t _endSeen = 0;
 };
 
 } // namespace brisvale::standins

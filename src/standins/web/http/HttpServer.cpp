@@ -1,11 +1,14 @@
 #include "standins/web/http/HttpServer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/LogSpell.h"
 #include "platform/core/Strings.h"
 #include "standins/web/http/ConnectionPool.h"
 #include "standins/web/http/DeadlineStream.h"
 
 #include <httplib.h>
+
+#include <algorithm>
 
 namespace brisvale::standins {
 namespace {
@@ -14,6 +17,8 @@ using Routed = httplib::Server::HandlerResponse;
 
 constexpr std::size_t LARGEST_BODY = 8192;
 constexpr std::size_t LONGEST_FORM_PATH = 200;
+/// A spell of cut-offs ends once none has come for so long.
+constexpr double QUIET_MS = 10'000;
 
 Reply answer(const HttpServer::Handler& handler, const httplib::Request& request) {
     Request::Headers headers;
@@ -30,18 +35,57 @@ Reply answer(const HttpServer::Handler& handler, const httplib::Request& request
     }
 }
 
+void put(const Reply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    response.set_content(reply.body, reply.contentType);
+}
+
+/// A body that is declared too large, or with a length that is no length, is refused from its headers, before any of
+/// it is read or waited for.
+std::optional<Reply> refusedBody(const httplib::Request& request) {
+    if (!request.has_header("Content-Length")) {
+        return std::nullopt;
+    }
+    const std::string& length = request.get_header_value("Content-Length");
+    constexpr std::size_t MOST_DIGITS = 18;
+    if (length.empty() || length.size() > MOST_DIGITS ||
+        !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })) {
+        return Reply{Refusal::BAD_REQUEST, Reply::TEXT, "the Content-Length is no length of a body"};
+    }
+    if (std::stoull(length) > LARGEST_BODY) {
+        return Reply{Refusal::TOO_LARGE, Reply::TEXT, fmt::format("the body is over {} bytes", LARGEST_BODY)};
+    }
+    return std::nullopt;
+}
+
 bool postsForm(const httplib::Request& request) {
     return request.method == "POST" && request.get_header_value<std::uint64_t>("Content-Length") > 0 &&
            request.path.size() <= LONGEST_FORM_PATH;
 }
 
-/// A short answer for a connection that finds every worker busy. Sent without waiting: the socket is new, so the
-/// system takes it whole.
-void turnAway(socket_t socket) {
-    constexpr std::string_view BUSY =
-        "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nContent-Type: text/plain\r\n"
-        "Content-Length: 20\r\nConnection: close\r\n\r\nthe server is busy\r\n";
-    send(socket, BUSY.data(), BUSY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+/// A short answer for a connection that is refused before it can be served, or where the library cannot answer. Sent
+/// without waiting: nothing has been sent on the socket, so the system takes it whole.
+void answerAtOnce(socket_t socket, std::string_view status, std::string_view text, std::string_view headers = {}) {
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {}\r\n{}Content-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}\r\n", status,
+        headers, text.size() + 2, text);
+    send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+/// The status for a request that is over the budget, by how far it had come.
+std::string_view statusOf(DeadlineStream::Overflow overflow) {
+    switch (overflow) {
+    case DeadlineStream::Overflow::RequestLine:
+        return "414 URI Too Long";
+    case DeadlineStream::Overflow::Headers:
+        return "431 Request Header Fields Too Large";
+    default:
+        return "413 Payload Too Large";
+    }
+}
+
+double steadyMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 /// Reads some of what has come unasked, so that closing does not reset the connection and lose the answer on its way.
@@ -69,7 +113,7 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override {
         if (ConnectionPool::refusing()) {
-            turnAway(socket);
+            answerAtOnce(socket, "503 Service Unavailable", "the server is busy", "Retry-After: 1\r\n");
             closeGently(socket);
             return false;
         }
@@ -78,25 +122,43 @@ private:
         bool closedByClient = false;
         const bool served = process_request(stream, true, closedByClient, nullptr);
         if (stream.cutOff()) {
-            log::warning("web stand-ins: cut a client off: {}", *stream.cutOff());
+            _cutOffs.goesOn(steadyMs(), *stream.cutOff());
+            if (stream.overflow() != DeadlineStream::Overflow::None && !stream.answered()) {
+                answerAtOnce(socket, statusOf(stream.overflow()), *stream.cutOff());
+            }
+        } else {
+            _cutOffs.endsIfQuiet(steadyMs());
         }
         closeGently(socket);
         return served;
     }
 
     HttpLimits _limits;
+    LogSpell _cutOffs{"web stand-ins: cut a client off: {}", "web stand-ins: cut {} clients off in that spell",
+                      QUIET_MS};
 };
 
 HttpServer::HttpServer(Handler handler, const std::string& host, int port, HttpLimits limits)
     : _handler(std::move(handler)), _server(std::make_unique<BoundedServer>(limits)) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        const Reply reply = answer(_handler, request);
-        response.status = reply.status;
-        response.set_content(reply.body, reply.contentType);
+        put(answer(_handler, request), response);
     };
     // Only a form needs the library's router, which reads the body but also runs a recursive pattern over the path.
     _server->Post(".*", serve);
+    _server->set_expect_100_continue_handler([](const httplib::Request& request, httplib::Response& response) {
+        constexpr int GO_ON = 100;
+        const std::optional<Reply> refusal = refusedBody(request);
+        if (!refusal) {
+            return GO_ON;
+        }
+        put(*refusal, response);
+        return refusal->status;
+    });
     _server->set_pre_routing_handler([serve](const httplib::Request& request, httplib::Response& response) {
+        if (const std::optional<Reply> refusal = refusedBody(request)) {
+            put(*refusal, response);
+            return Routed::Handled;
+        }
         if (postsForm(request)) {
             return Routed::Unhandled;
         }

@@ -18,6 +18,7 @@ public:
     static constexpr int NOT_FOUND = 404;
     static constexpr int WRONG_METHOD = 405;
     static constexpr int CONFLICT = 409;
+    static constexpr int TOO_LARGE = 413;
 
     Refusal(int status, std::string_view reason) : Error("{}", reason), _status(status) {}
 
