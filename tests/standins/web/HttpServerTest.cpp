@@ -93,6 +93,27 @@ TEST_F(HttpServerUnderLimits, CutsOffAClientThatTakesTooLongOrSendsTooMuch) {
     EXPECT_THAT(ask(), Optional(StartsWith("HTTP/1.1 200")));
 }
 
+TEST_F(HttpServerUnderLimits, AnswersARequestOverItsLimitsAtOnceWithAStatusThatSaysWhy) {
+    // The deadline is longer than the wait for an answer, so only one that comes at once is heard.
+    serve({.deadline = 3 * SOON, .requestBytes = 4096});
+    const std::string form = "POST /form HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"GET /" + std::string(5000, 'a'), "HTTP/1.1 414"},
+        {std::string(REQUEST_LINE) + "X-Padding: " + std::string(5000, 'h'), "HTTP/1.1 431"},
+        {form + "X-Padding: " + std::string(2000, 'h') + "\r\nContent-Length: 3000\r\n\r\n" + std::string(3000, 'b'),
+         "HTTP/1.1 413"},
+        {form + "Content-Length: 100000\r\n\r\n", "HTTP/1.1 413"},
+        {form + "Content-Length: 100000\r\nExpect: 100-continue\r\n\r\n", "HTTP/1.1 413"},
+        {form + "Content-Length: -1\r\n\r\n", "HTTP/1.1 400"},
+        {form + "Content-Length: 5 \r\n\r\n12345", "HTTP/1.1 200"},
+    };
+    for (const auto& [sent, status] : cases) {
+        RawConnection connection(port());
+        connection.send(sent);
+        EXPECT_THAT(connection.untilClosed(SOON), Optional(StartsWith(status))) << sent.substr(0, 80);
+    }
+}
+
 TEST_F(HttpServerUnderLimits, TurnsAConnectionAwayAtOnceWhenEveryWorkerIsBusy) {
     serve({.connections = 2});
     auto holders = std::make_optional<SlowClients>(port(), 2, REQUEST_LINE);
