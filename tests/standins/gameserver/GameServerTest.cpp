@@ -1,5 +1,6 @@
 #include "standins/gameserver/GameServer.h"
 
+#include "platform/core/LogCapture.h"
 #include "platform/gameserver/Link.h"
 #include "platform/gameserver/Protocol.h"
 #include "platform/gameserver/Requests.h"
@@ -19,6 +20,14 @@ using namespace gameserver;
 std::string announcing(std::uint32_t length) {
     return {static_cast<char>(length >> 24U), static_cast<char>(length >> 16U), static_cast<char>(length >> 8U),
             static_cast<char>(length)};
+}
+
+std::size_t count(std::string_view text, std::string_view part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) {
+        ++found;
+    }
+    return found;
 }
 
 /// A game server on loopback, and clients that speak to it over bare links.
@@ -123,6 +132,18 @@ TEST_F(GameServerLimits, DropsAConnectionThatDoesNotLogInSoonHoweverOftenItSpeak
             << (eachFrame.empty() ? "silent" : "speaking");
     }
     EXPECT_EQ(reasonFor(player, 500), "") << "a player keeps its connection";
+}
+
+TEST_F(GameServerLimits, LogsASpellOfRefusedFramesOnceWithHowManyThereWere) {
+    const log::Capture log;
+    for (int i = 0; i < 20; ++i) {
+        Link link = connect(announcing(128 * 1024));
+        ASSERT_THAT(reasonFor(link), StartsWith("frame oversized"));
+    }
+    server.reset();
+    const std::string text = log.text();
+    EXPECT_EQ(count(text, "refused a frame from a connection that has not logged in: frame oversized"), 1) << text;
+    EXPECT_THAT(text, HasSubstr("refused 20 frames in that spell"));
 }
 
 TEST_F(GameServerLimits, TellsAConnectionOverItsLimitThatTheServerIsFull) {
