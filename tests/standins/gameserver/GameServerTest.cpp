@@ -4,6 +4,7 @@
 #include "platform/gameserver/Link.h"
 #include "platform/gameserver/Protocol.h"
 #include "platform/gameserver/Requests.h"
+#include "standins/gameserver/Outbox.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
@@ -184,13 +185,8 @@ TEST_F(GameServerLimits, KeepsNoMoreUnfinishedFramesThanItsBudgetAndDropsThemInT
     EXPECT_EQ(server->buffered(), 0);
 }
 
-/// The two budgets of what waits to go out, each small enough for clients that stop reading to reach it in a test.
-struct SendBudget {
-    std::size_t forOne;
-    std::size_t inAll;
-};
-
 constexpr std::size_t MIB = std::size_t{1024} * 1024;
+/// One bound or the other holds first, each small enough for clients that stop reading to reach it in a test.
 const std::vector<SendBudget> BUDGETS{{.forOne = MIB / 4, .inAll = 64 * MIB}, {.forOne = 8 * MIB, .inAll = MIB}};
 
 /// Logged-in clients of one lobby, of whom all but one stop reading once they are in it.
