@@ -30,7 +30,9 @@ void Outbox::send(Peer& peer, std::string_view encoded) {
     }
     if (peer.link.unsent() + encoded.size() > _budget.forOne) {
         // What the system takes now no longer waits here.
+        const std::size_t before = peer.link.unsent();
         peer.link.flush();
+        _atMostUnsent -= before - peer.link.unsent();
     }
     if (peer.link.unsent() + encoded.size() > _budget.forOne) {
         _slow.goesOn(_scheduler.now(), peer.name());
@@ -65,6 +67,8 @@ void Outbox::makeRoom(Peer& peer, std::size_t bytes) {
     if (_atMostUnsent + bytes <= _budget.inAll) {
         return;
     }
+    // Only a connection closed elsewhere, which happens once to each, lets bytes go that are not taken off here. So a
+    // count that finds room follows such a close, and any other count is followed by a drop.
     _atMostUnsent = unsent();
     // Each turn closes an open connection, which lets its bytes go, so this ends.
     while (peer.link.open() && _atMostUnsent + bytes > _budget.inAll) {

@@ -40,7 +40,8 @@ private:
     const Scheduler& _scheduler;
     std::list<Peer>& _peers;
     SendBudget _budget;
-    /// Never less than what waits: only `send` adds to that, and it adds here too.
+    /// Never less than what waits: only `send` adds to that, and it adds here too. What it flushes or drops is taken
+    /// off at once.
     std::size_t _atMostUnsent = 0;
     LogSpell _slow;
     LogSpell _crowded;
