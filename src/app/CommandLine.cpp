@@ -28,11 +28,15 @@ int sideLength(std::string_view text) {
 }
 
 std::string checkWebAddress(const std::string& url) {
-    return isWebAddress(url) ? "" : "the address must begin with http:// or https://";
+    return isWebAddress(url) ? "" : fmt::format("the address must {}", WEB_ADDRESS);
 }
 
 std::string checkDataHome(const std::string& folder) {
     return folder.empty() ? "an empty name would keep nothing of the game: name a folder" : "";
+}
+
+std::string checkSettingsFile(const std::string& file) {
+    return file.empty() ? "an empty name reads no file: name a settings file, or leave the option out" : "";
 }
 
 } // namespace
@@ -53,7 +57,8 @@ CommandLine::CommandLine(std::string program, std::string description)
         ->capture_default_str()
         ->check(checkDataHome);
     _parser.add_option("--settings", platform.settingsFile, "Settings that replace the shipped ones")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(checkSettingsFile);
     _parser.add_option("--ranking-url", _options.rankingUrl, "A ranking service to use instead of the local one")
         ->type_name("URL")
         ->check(checkWebAddress);

@@ -101,7 +101,10 @@ int run(int argc, char** argv) {
         ->check([](const std::string& folder) {
             return folder.empty() ? "an empty name would keep nothing of the players: name a folder" : "";
         });
-    app.add_option("--settings", options.settingsFile, "Settings that replace the shipped ones");
+    app.add_option("--settings", options.settingsFile, "Settings that replace the shipped ones")
+        ->check([](const std::string& file) {
+            return file.empty() ? "an empty name reads no file: name a settings file, or leave the option out" : "";
+        });
 
     CLI::App* add =
         app.add_subcommand("add-account", "Adds a partner account; its password is read from standard input");

@@ -28,6 +28,15 @@ Outcome run(const ChildProcess::Launch& launch) {
 
 TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
     const TemporaryFolder home;
+    constexpr int DEPTH = 100'000;
+    std::string deep = "<settings>";
+    for (int i = 0; i < DEPTH; ++i) {
+        deep += "<a>";
+    }
+    for (int i = 0; i < DEPTH; ++i) {
+        deep += "</a>";
+    }
+    deep += "</settings>";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{GAME_PROGRAM, "--size", "big"}, "big"},
         {{GAME_PROGRAM, "--size", "0x0"}, "0x0"},
@@ -39,6 +48,13 @@ TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
         {{STANDINS_PROGRAM, "--data-home", ""}, "--data-home"},
         {{GAME_PROGRAM, "--colour"}, "--colour"},
         {{GAME_PROGRAM, "--ranking-url", "file:///etc/passwd"}, "--ranking-url"},
+        {{GAME_PROGRAM, "--ranking-url", "http://"},
+         "--ranking-url: the address must begin with http:// or https:// "
+         "and name a host"},
+        {{DRIVE_PROGRAM, "--ranking-url", "http://[::1"}, "--ranking-url"},
+        {{DRIVE_PROGRAM, "--ranking-url", "http://127.0.0.1:9/ x"}, "--ranking-url"},
+        {{GAME_PROGRAM, "--settings", ""}, "--settings: an empty name reads no file"},
+        {{STANDINS_PROGRAM, "--settings", ""}, "--settings: an empty name reads no file"},
         {{GAME_PROGRAM, "--settings", home / "absent.xml"}, "absent.xml"},
         {{DRIVE_PROGRAM, "--settings", home.write("torn.xml", "<settings><ads>")}, "torn.xml"},
         {{DRIVE_PROGRAM, "--settings",
@@ -53,11 +69,21 @@ TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
         {{STANDINS_PROGRAM, "--settings",
           home.write("file.xml", "<settings><ranking><url>file:///etc/passwd</url></ranking></settings>")},
          "file.xml: ranking.url must be"},
+        {{DRIVE_PROGRAM, "--settings",
+          home.write("hostless.xml", "<settings><ranking><url>https://</url></ranking></settings>")},
+         "hostless.xml: ranking.url must be local, empty, or begin with http:// or https:// and name a host"},
+        {{STANDINS_PROGRAM, "--settings",
+          home.write("twice.xml", "<settings><ads><placeholders>true</placeholders></ads>"
+                                  "<ads><placeholders>false</placeholders></ads></settings>")},
+         "twice.xml: ads.placeholders is given twice"},
+        {{DRIVE_PROGRAM, "--settings", home.write("deep.xml", deep)},
+         "deep.xml: a.a.a.a.a.a.a.a.a has more than 8 steps"},
         {{DRIVE_PROGRAM, "--seed", "lucky"}, "--seed"},
         {{DRIVE_PROGRAM, "world", "--draws", home.write("draws.txt", "1 2 three")}, "three"}};
     for (const auto& [command, named] : cases) {
         const Outcome outcome = run({command, {"XDG_DATA_HOME=" + home.path()}, true});
         EXPECT_THAT(outcome.lines, testing::ElementsAre(HasSubstr(named)));
+        EXPECT_LT(outcome.lines.empty() ? 0 : outcome.lines.front().size(), 300) << named;
         EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << named;
     }
 }

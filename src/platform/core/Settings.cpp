@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
 
 #include <algorithm>
@@ -16,18 +17,36 @@ bool isElement(pugi::xml_node node) {
 
 } // namespace
 
-void Settings::merge(const XmlDocument& document) {
-    std::vector<std::pair<std::string, pugi::xml_node>> groups{{"", document.root()}};
+void Settings::merge(const XmlDocument& document, std::string_view source) {
+    struct Group {
+        std::string prefix;
+        pugi::xml_node node;
+        int steps;
+    };
+    // Gathered apart from those of earlier documents, which this one replaces, to find a name that it gives twice.
+    std::map<std::string, std::string, std::less<>> found;
+    std::vector<Group> groups{{"", document.root(), 1}};
     while (!groups.empty()) {
-        const auto [prefix, group] = groups.back();
+        const Group group = groups.back();
         groups.pop_back();
-        for (const pugi::xml_node child : group.children()) {
+        for (const pugi::xml_node child : group.node.children()) {
+            if (!isElement(child)) {
+                continue;
+            }
+            const std::string name = group.prefix + child.name();
+            if (group.steps > MAX_STEPS) {
+                throw Error("{}: {} has more than {} steps, more than any setting", source,
+                            shortened(name, NAME_IN_ERROR), MAX_STEPS);
+            }
             if (!child.find_child(isElement).empty()) {
-                groups.emplace_back(prefix + child.name() + ".", child);
-            } else if (isElement(child)) {
-                set(prefix + child.name(), textOf(child));
+                groups.push_back({name + ".", child, group.steps + 1});
+            } else if (!found.try_emplace(name, textOf(child)).second) {
+                throw Error("{}: {} is given twice", source, shortened(name, NAME_IN_ERROR));
             }
         }
+    }
+    for (auto& [name, value] : found) {
+        set(name, std::move(value));
     }
 }
 

@@ -13,8 +13,14 @@ class XmlDocument;
 /// `<settings><ads><appId>` is "ads.appId". Values may be secrets and are never logged.
 class Settings final {
 public:
-    /// Adds the document's settings, replacing those of the same name.
-    void merge(const XmlDocument& document);
+    /// No setting's name has more steps than this.
+    static constexpr int MAX_STEPS = 8;
+    /// Enough of a name to recognise it in a line of an error, where a name from a file may be as long as the file.
+    static constexpr std::size_t NAME_IN_ERROR = 60;
+
+    /// Adds the document's settings, replacing those of the same name. Throws an `Error` that names `source` and the
+    /// setting for a name that the document gives twice, or that has more than MAX_STEPS steps.
+    void merge(const XmlDocument& document, std::string_view source = "settings");
     void set(std::string_view name, std::string value);
 
     bool has(std::string_view name) const { return _values.contains(name); }

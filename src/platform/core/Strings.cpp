@@ -126,4 +126,8 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
     return encodeUtf8(decodeUtf8(text).substr(0, count));
 }
 
+std::string shortened(std::string_view text, std::size_t count) {
+    return characterCount(text) <= count ? std::string(text) : firstCharacters(text, count) + "...";
+}
+
 } // namespace brisvale

@@ -23,5 +23,7 @@ std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 std::size_t characterCount(std::string_view text);
 std::string firstCharacters(std::string_view text, std::size_t count);
+/// The text, or its first `count` characters and "..." where it has more.
+std::string shortened(std::string_view text, std::size_t count);
 
 } // namespace brisvale

@@ -1,6 +1,7 @@
 #include "platform/core/Digests.h"
 #include "platform/core/Formats.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/SettingsFiles.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
 #include "support/TemporaryFolder.h"
@@ -92,6 +93,39 @@ TEST(Settings, ALaterFileReplacesOnlyWhatItNames) {
     EXPECT_EQ(settings.number("ads.id"), 7);
     EXPECT_THAT([&] { settings.flag("ads.id"); }, ThrowsMessage<Error>(HasSubstr("ads.id must be true or false")));
     EXPECT_THAT([&] { settings.text("ads.key"); }, ThrowsMessage<Error>(HasSubstr("ads.key is missing")));
+}
+
+TEST(Settings, AFileGivesEachNameOnceAndNoDeeperThanASettingCanBe) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"<s><ads><on>1</on><on>2</on></ads></s>", "own: ads.on is given twice"},
+        {"<s><ads><on>1</on></ads><ads><on>2</on></ads></s>", "own: ads.on is given twice"},
+        {"<s><a><b><c><d><e><f><g><h><i>1</i></h></g></f></e></d></c></b></a></s>",
+         "own: a.b.c.d.e.f.g.h.i has more than 8 steps, more than any setting"},
+        {"<s><" + std::string(5000, 'x') + "/><" + std::string(5000, 'x') + "/></s>",
+         "own: " + std::string(Settings::NAME_IN_ERROR, 'x') + "... is given twice"}};
+    for (const auto& [text, message] : refused) {
+        Settings settings;
+        EXPECT_THAT([&] { settings.merge(XmlDocument::parse(text, "own"), "own"); },
+                    ThrowsMessage<Error>(testing::StrEq(message)));
+        EXPECT_TRUE(settings.names().empty());
+    }
+
+    Settings settings;
+    settings.merge(XmlDocument::parse("<s><ads><on>1</on></ads><ads><id>2</id></ads></s>", "own"));
+    EXPECT_EQ(settings.names(), (std::vector<std::string>{"ads.id", "ads.on"}));
+}
+
+TEST(Settings, AWebAddressHasAHostAndNoSpaces) {
+    for (const std::string address :
+         {"http://a", "https://a.example/r?x=1#y", "http://127.0.0.1:9/", "http://[::1]:8080/r", "http://u:p@a:/"}) {
+        EXPECT_TRUE(isWebAddress(address)) << address;
+    }
+    for (const std::string address :
+         {"", "local", "file:///etc/passwd", "javascript:x", "HTTP//a", "http://", "https:///r", "http://u@/r",
+          "http://:80", "http://[::1", "http://[]:1", "http://[::1]x", "http://a:-1", "http://a:65536", "http://a:8o",
+          "http://127.0.0.1:9/ x", "http://a\t/", "http://a/\x7F"}) {
+        EXPECT_FALSE(isWebAddress(address)) << address;
+    }
 }
 
 } // namespace
