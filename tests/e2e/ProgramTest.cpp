@@ -49,8 +49,7 @@ TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
         {{GAME_PROGRAM, "--colour"}, "--colour"},
         {{GAME_PROGRAM, "--ranking-url", "file:///etc/passwd"}, "--ranking-url"},
         {{GAME_PROGRAM, "--ranking-url", "http://"},
-         "--ranking-url: the address must begin with http:// or https:// "
-         "and name a host"},
+         "--ranking-url: the address must begin with http:// or https:// and name a host"},
         {{DRIVE_PROGRAM, "--ranking-url", "http://[::1"}, "--ranking-url"},
         {{DRIVE_PROGRAM, "--ranking-url", "http://127.0.0.1:9/ x"}, "--ranking-url"},
         {{GAME_PROGRAM, "--settings", ""}, "--settings: an empty name reads no file"},
@@ -78,6 +77,9 @@ TEST(Programs, BadOptionsAndFilesGetOneLineThatNamesThem) {
          "twice.xml: ads.placeholders is given twice"},
         {{DRIVE_PROGRAM, "--settings", home.write("deep.xml", deep)},
          "deep.xml: a.a.a.a.a.a.a.a.a has more than 8 steps"},
+        {{DRIVE_PROGRAM, "--settings",
+          home.write("long.xml", "<settings><" + std::string(DEPTH, 'a') + "/></settings>")},
+         "long.xml: aaaaaaaaaa"},
         {{DRIVE_PROGRAM, "--seed", "lucky"}, "--seed"},
         {{DRIVE_PROGRAM, "world", "--draws", home.write("draws.txt", "1 2 three")}, "three"}};
     for (const auto& [command, named] : cases) {
