@@ -2,6 +2,7 @@
 
 #include "platform/core/SettingsFiles.h"
 #include "platform/core/Strings.h"
+#include "platform/display/ScreenFit.h"
 #include "platform/storage/Storage.h"
 
 #include <CLI/CLI.hpp>
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int SMALLEST_SIDE = 200;
 constexpr int LARGEST_SIDE = 8192;
-/// The shapes that the game is made for, from 4:3 to 20:9, as width to height.
-constexpr std::pair<int, int> NARROWEST{4, 3};
-constexpr std::pair<int, int> WIDEST{20, 9};
 
 /// 0 for anything but a number of pixels that a screen can have.
 int sideLength(std::string_view text) {
@@ -93,12 +91,13 @@ void CommandLine::setSize(const std::string& size) {
     // The game is played sideways, so an upright screen is turned.
     const int width = std::max(first, second);
     const int height = std::min(first, second);
-    const bool tooNarrow = width * NARROWEST.second < height * NARROWEST.first;
-    if (tooNarrow || width * WIDEST.second > height * WIDEST.first) {
+    const PixelSize screen{width, height};
+    const bool tooNarrow = screen.narrowerThan(NARROWEST_SHAPE);
+    if (tooNarrow || screen.widerThan(WIDEST_SHAPE)) {
         throw CLI::ValidationError("--size",
                                    fmt::format("\"{}\" is too {}: the game is made for shapes from {}:{} to {}:{}",
-                                               size, tooNarrow ? "narrow" : "wide", NARROWEST.first, NARROWEST.second,
-                                               WIDEST.first, WIDEST.second));
+                                               size, tooNarrow ? "narrow" : "wide", NARROWEST_SHAPE.wide,
+                                               NARROWEST_SHAPE.high, WIDEST_SHAPE.wide, WIDEST_SHAPE.high));
     }
     _options.platform.width = width;
     _options.platform.height = height;

@@ -7,7 +7,8 @@ namespace brisvale {
 /// What a command line can say about the platform.
 struct PlatformOptions {
     std::string title = "Brisvale";
-    /// The window's first size, which is the device's screen. Full screen takes the desktop's instead.
+    /// The window's first size, which is the device's screen. Full screen takes the desktop's instead, cut to
+    /// a shape that the game is made for.
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlGraphics.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Numbers.h"
+#include "platform/display/ScreenFit.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlFont.h"
@@ -53,8 +55,6 @@ SdlGraphics::SdlGraphics(int pixelsWide, int pixelsHigh) : _width(pixelsWide), _
 SdlGraphics::SdlGraphics(std::shared_ptr<SDL_Window> window, int pixelsWide, int pixelsHigh)
     : _width(pixelsWide), _height(pixelsHigh), _onScreen(true) {
     startRenderer(std::move(window));
-    // This scales the mouse and the fingers too.
-    SDL_RenderSetLogicalSize(_renderer.get(), _width, _height);
 }
 
 SdlGraphics::~SdlGraphics() = default;
@@ -98,14 +98,28 @@ std::unique_ptr<GpuTexture> SdlGraphics::createTexture(int width, int height) {
 }
 
 void SdlGraphics::beginFrame(bool covered) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer(), &width, &height);
-    const bool hasBars = width * _height != height * _width;
-    if (!covered || hasBars) {
+    // Clearing ignores the viewport, so it paints the bars too.
+    if (!covered || fitToWindow()) {
         SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
         SDL_RenderClear(renderer());
     }
+}
+
+bool SdlGraphics::fitToWindow() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    const PictureFit fit({_width, _height}, {width, height});
+    const Rect& area = fit.area();
+    if (area.empty()) {
+        return false;
+    }
+    // SDL scales the viewport that it is given, and a resize puts it back to the whole window.
+    SDL_RenderSetScale(renderer(), 1, 1);
+    const SDL_Rect viewport{toInt(area.x), toInt(area.y), toInt(area.width), toInt(area.height)};
+    SDL_RenderSetViewport(renderer(), &viewport);
+    SDL_RenderSetScale(renderer(), static_cast<float>(area.width / _width), static_cast<float>(area.height / _height));
+    return fit.hasBars();
 }
 
 void SdlGraphics::draw(const DrawCall& call) {

@@ -36,6 +36,8 @@ public:
 
 private:
     void startRenderer(std::shared_ptr<SDL_Window> window);
+    /// Scales the picture into the middle of whatever size the window has now. True if that leaves bars.
+    bool fitToWindow();
     Bitmap readPixels(int width, int height);
 
     int _width;

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
+#include "platform/display/ScreenFit.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/PlatformOptions.h"
 #include "platform/sdl/SdlWindows.h"
@@ -68,10 +69,6 @@ void deactivate(Display& display, Device& device) {
     device.setActive(false);
 }
 
-Point pixel(Sint32 x, Sint32 y) {
-    return {static_cast<double>(x), static_cast<double>(y)};
-}
-
 } // namespace
 
 Window::Window(const PlatformOptions& options, const Files& files) : _width(options.width), _height(options.height) {
@@ -86,11 +83,16 @@ Window::Window(const PlatformOptions& options, const Files& files) : _width(opti
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
         throw Error("no window could be opened: there is no X11 or Wayland display");
     }
+    PixelSize opened{_width, _height};
+    // The window covers the desktop even where nothing makes it full screen. A desktop of another shape, or an
+    // upright one, shows the picture between bars.
     if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        _width = desktop.w;
-        _height = desktop.h;
+        opened = {desktop.w, desktop.h};
+        const PixelSize picture = pictureInside(opened);
+        _width = picture.width;
+        _height = picture.height;
     }
-    _window = createWindow(std::move(video), options.title.c_str(), _width, _height,
+    _window = createWindow(std::move(video), options.title.c_str(), opened.width, opened.height,
                            options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
     if (files.exists(ICON)) {
         Bitmap icon = decodePng(files.read(ICON), ICON);
@@ -133,7 +135,16 @@ bool Window::pump(Display& display, Device& device) {
 }
 
 void Window::onPointer(const SDL_Event& event, Display& display) {
-    const auto fingerPlace = [&] { return Point{event.tfinger.x * _width, event.tfinger.y * _height}; };
+    PixelSize window;
+    SDL_GetWindowSize(_window.get(), &window.width, &window.height);
+    const PictureFit fit({_width, _height}, window);
+    const auto pixel = [&](Sint32 x, Sint32 y) {
+        return fit.toPicture({static_cast<double>(x), static_cast<double>(y)});
+    };
+    // A finger's place is a share of the window's width and height.
+    const auto fingerPlace = [&] {
+        return fit.toPicture({event.tfinger.x * window.width, event.tfinger.y * window.height});
+    };
     if (event.type == SDL_MOUSEMOTION) {
         display.pointerMove(pixel(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {

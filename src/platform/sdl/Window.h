@@ -25,7 +25,8 @@ public:
     Window(const PlatformOptions& options, const Files& files);
 
     const std::shared_ptr<SDL_Window>& handle() const { return _window; }
-    /// The first size, which the picture keeps whatever becomes of the window.
+    /// The first size, which the picture keeps whatever becomes of the window. Full screen takes the largest picture
+    /// of an allowed shape that the desktop holds.
     int width() const { return _width; }
     int height() const { return _height; }
 
