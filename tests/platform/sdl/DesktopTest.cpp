@@ -140,6 +140,34 @@ TEST_F(Desktop, ANodeIsDrawnIntoABitmapLargerThanTheWindowAndTheWindowIsUnharmed
     EXPECT_EQ(window.colorAt(95, 20), 0U);
 }
 
+TEST_F(Desktop, AWindowOfAnotherShapeShowsThePictureBetweenBarsWhereATouchReachesNothing) {
+    // Twice as wide as the picture, which leaves a bar of 160 on either side.
+    SDL_SetWindowSize(host.window.handle().get(), 640, 180);
+    const auto quad = host.display.scene().add<Quad>(320, 180, 0xFF0000);
+    std::vector<Point> touched;
+    handles += quad->on(Node::TOUCH, [&](const TouchEvent& touch) {
+        if (touch.phase == TouchEvent::Phase::Began) {
+            touched.push_back(touch.position);
+        }
+    });
+    for (const float x : {0.1F, 0.5F, 0.99F}) {
+        push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 1, .x = x, .y = 0.5F}});
+        push({.tfinger = {.type = SDL_FINGERUP, .fingerId = 1, .x = x, .y = 0.5F}});
+    }
+    for (const Sint32 x : {20, 240}) {
+        push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = x, .y = 45}});
+        push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = 45}});
+    }
+    host.frame();
+    EXPECT_THAT(touched, ElementsAre(Point{160, 90}, Point{80, 45}));
+
+    // SDL's off-screen window keeps the pixels of its first size, so what is drawn is seen in the renderer's state.
+    host.display.render();
+    SDL_Rect drawnInto{};
+    SDL_RenderGetViewport(host.graphics.renderer(), &drawnInto);
+    EXPECT_EQ(std::tuple(drawnInto.x, drawnInto.y, drawnInto.w, drawnInto.h), std::tuple(160, 0, 320, 180));
+}
+
 TEST_F(Desktop, OnlyASoundThatPlaysOutReportsItsEnd) {
     const auto click = host.audio.load("BtnClickPress");
     const auto endless = click->play(0, Sound::ENDLESS);
