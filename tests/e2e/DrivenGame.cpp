@@ -15,7 +15,10 @@ constexpr int GLANCE_FRAMES = 6;
 
 std::vector<std::string> driveCommand(const std::string& program, const TemporaryFolder& home,
                                       const std::vector<std::string>& options) {
-    std::vector<std::string> command{program, "--size", "1280x720", "--data-home", home.path()};
+    std::vector<std::string> command{program, "--data-home", home.path()};
+    if (std::ranges::find(options, "--size") == options.end()) {
+        command.insert(command.end(), {"--size", "1280x720"});
+    }
     command.insert(command.end(), options.begin(), options.end());
     return command;
 }

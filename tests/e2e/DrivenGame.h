@@ -15,7 +15,8 @@ class DrivenGame final {
 public:
     using Json = nlohmann::json;
 
-    /// `program` is that of the build unless another installation is named.
+    /// `program` is that of the build unless another installation is named. The screen is 1280 x 720 unless `options`
+    /// give a `--size`.
     explicit DrivenGame(const TemporaryFolder& home, const std::vector<std::string>& options = {},
                         const std::vector<std::string>& environment = {}, const std::string& program = DRIVE_PROGRAM);
     ~DrivenGame();

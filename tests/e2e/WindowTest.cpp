@@ -10,10 +10,11 @@ namespace {
 
 using Places = std::map<std::string, std::array<int, 2>>;
 
-/// The window tells nobody where its buttons are, but they are where the driven game has them.
-Places findButtons() {
+/// The window tells nobody where its buttons are, but they are where the driven game has them on a screen of the same
+/// size.
+Places findButtons(const std::string& screen = "1280x720") {
     const TemporaryFolder home;
-    DrivenGame game(home);
+    DrivenGame game(home, {"--size", screen});
     Places places;
     const auto note = [&](const std::string& button) {
         game.waitFor(button, [&] { return game.offers(button); });
@@ -33,8 +34,12 @@ Places findButtons() {
 /// is.
 class WindowedGame final {
 public:
-    explicit WindowedGame(const std::string& program = GAME_PROGRAM)
-        : _game{{{program, "--size", "1280x720", "--language", "en", "--data-home", _home.path()},
+    /// `window` says how the window opens, on an X server whose screen has that size.
+    explicit WindowedGame(const std::string& program = GAME_PROGRAM,
+                          std::vector<std::string> window = {"--size", "1280x720"},
+                          const std::string& screen = "1280x720")
+        : _server{{{"Xvfb", "-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp", "-noreset"}}},
+          _game{{withOptions(program, std::move(window)),
                  {_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "BRISVALE_LOG=debug"},
                  true}} {}
 
@@ -78,8 +83,14 @@ public:
     }
 
 private:
+    std::vector<std::string> withOptions(const std::string& program, std::vector<std::string> window) const {
+        window.insert(window.begin(), program);
+        window.insert(window.end(), {"--language", "en", "--data-home", _home.path()});
+        return window;
+    }
+
     TemporaryFolder _home;
-    ChildProcess _server{{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}}};
+    ChildProcess _server;
     std::string _display = "DISPLAY=:" + _server.readLine().value();
     ChildProcess _game;
 };
@@ -96,6 +107,33 @@ TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
     game.click(places.at("BtnSkip_GameScreen"));
     game.waitForLog("The run begins");
     game.expectACleanExit();
+}
+
+// The game is played sideways: an upright desktop, or one of a shape that the game is not made for, shows the
+// picture of the nearest shape in its middle, between bars.
+TEST(Window, AFullScreenOfAnotherShapeTakesTheMouseWhereThePictureIs) {
+    const struct {
+        std::string screen;
+        std::string picture;
+        std::array<int, 2> corner;
+    } cases[] = {{"720x1280", "720x540", {0, 370}}, {"2560x720", "1600x720", {480, 0}}};
+    for (const auto& [screen, picture, corner] : cases) {
+        SCOPED_TRACE(screen);
+        Places places = findButtons(picture);
+        for (auto& [button, place] : places) {
+            place = {place[0] + corner[0], place[1] + corner[1]};
+        }
+        WindowedGame game(GAME_PROGRAM, {"--fullscreen"}, screen);
+        game.waitForLog("Waiting for a login");
+        game.fillIn(places.at("input"), "Ada");
+        game.waitForLog("Changing to screen 0");
+        game.click(places.at("quickStart"));
+        game.click(places.at("BtnPlayWithoutTeam"));
+        game.waitForLog("The intro begins");
+        game.click(places.at("BtnSkip_GameScreen"));
+        game.waitForLog("The run begins");
+        game.expectACleanExit();
+    }
 }
 
 // The loops of the intro are loaded whatever the switches, and also while the window is in the background.
