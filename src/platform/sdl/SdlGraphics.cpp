@@ -85,11 +85,12 @@ void SdlGraphics::startRenderer(std::shared_ptr<SDL_Window> window) {
 }
 
 double SdlGraphics::magnification() const {
-    float scale = 1;
-    if (_onScreen) {
-        SDL_RenderGetScale(_renderer.get(), nullptr, &scale);
+    if (!_onScreen) {
+        return 1;
     }
-    return scale;
+    // From the window's size now, as the frame about to be drawn will be.
+    const Rect area = fitToWindowSize().area();
+    return area.empty() ? 1 : area.height / _height;
 }
 
 std::unique_ptr<GpuTexture> SdlGraphics::createTexture(int width, int height) {
@@ -98,18 +99,23 @@ std::unique_ptr<GpuTexture> SdlGraphics::createTexture(int width, int height) {
 }
 
 void SdlGraphics::beginFrame(bool covered) {
+    const bool hasBars = fitToWindow();
     // Clearing ignores the viewport, so it paints the bars too.
-    if (!covered || fitToWindow()) {
+    if (!covered || hasBars) {
         SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
         SDL_RenderClear(renderer());
     }
 }
 
+PictureFit SdlGraphics::fitToWindowSize() const {
+    PixelSize window;
+    SDL_GetRendererOutputSize(_renderer.get(), &window.width, &window.height);
+    return {{_width, _height}, window};
+}
+
 bool SdlGraphics::fitToWindow() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer(), &width, &height);
-    const PictureFit fit({_width, _height}, {width, height});
+    renderer();
+    const PictureFit fit = fitToWindowSize();
     const Rect& area = fit.area();
     if (area.empty()) {
         return false;

@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace brisvale {
 
+class PictureFit;
+
 /// Draws with SDL on OpenGL or OpenGL ES 2, into a window or off screen.
 class SdlGraphics final : public Graphics {
 public:
@@ -36,6 +38,7 @@ public:
 
 private:
     void startRenderer(std::shared_ptr<SDL_Window> window);
+    PictureFit fitToWindowSize() const;
     /// Scales the picture into the middle of whatever size the window has now. True if that leaves bars.
     bool fitToWindow();
     Bitmap readPixels(int width, int height);

@@ -143,7 +143,8 @@ TEST_F(Desktop, ANodeIsDrawnIntoABitmapLargerThanTheWindowAndTheWindowIsUnharmed
 TEST_F(Desktop, AWindowOfAnotherShapeShowsThePictureBetweenBarsWhereATouchReachesNothing) {
     // Twice as wide as the picture, which leaves a bar of 160 on either side.
     SDL_SetWindowSize(host.window.handle().get(), 640, 180);
-    const auto quad = host.display.scene().add<Quad>(320, 180, 0xFF0000);
+    // Short of the picture's right edge, so that the frame is cleared first.
+    const auto quad = host.display.scene().add<Quad>(300, 180, 0xFF0000);
     std::vector<Point> touched;
     handles += quad->on(Node::TOUCH, [&](const TouchEvent& touch) {
         if (touch.phase == TouchEvent::Phase::Began) {
