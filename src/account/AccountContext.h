@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/AnswerReader.h"
 #include "account/PlayerInfo.h"
 #include "platform/Platform.h"
 #include "platform/core/EventDispatcher.h"
@@ -18,6 +19,7 @@ struct AccountContext {
     /// While it is empty every request fails, as if the service were down.
     std::string serviceBase;
     PlayerInfo player;
+    AnswerReader answers{platform.scheduler};
 
     Handle get(const std::string& pathAndQuery, HttpClient::Callback done) const;
     /// Tells the push service which club the player is in.

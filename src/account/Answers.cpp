@@ -48,7 +48,7 @@ std::optional<PlayerInfo> playerIn(pugi::xml_node root) {
 
 } // namespace
 
-std::optional<std::vector<ClubNameEntry>> readClubList(std::string_view text) {
+std::optional<std::vector<ClubNameEntry>> readClubList(std::string text) {
     const auto document = XmlDocument::tryParse(text);
     if (!document) {
         return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<std::vector<ClubNameEntry>> readClubList(std::string_view text) {
     return clubs;
 }
 
-std::optional<ClubTableAnswer> readClubTable(std::string_view text) {
+std::optional<ClubTableAnswer> readClubTable(std::string text) {
     const auto document = XmlDocument::tryParse(text);
     if (!document) {
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<ClubTableAnswer> readClubTable(std::string_view text) {
     return answer;
 }
 
-std::optional<FamePageAnswer> readFamePage(std::string_view text) {
+std::optional<FamePageAnswer> readFamePage(std::string text) {
     const auto document = XmlDocument::tryParse(text);
     if (!document) {
         return std::nullopt;

@@ -38,10 +38,12 @@ struct LinkAnswer {
     PlayerInfo player;
 };
 
+// The readers of lists take their text, so that a long answer is moved to them rather than copied.
+
 /// Sorted by name.
-std::optional<std::vector<ClubNameEntry>> readClubList(std::string_view text);
-std::optional<ClubTableAnswer> readClubTable(std::string_view text);
-std::optional<FamePageAnswer> readFamePage(std::string_view text);
+std::optional<std::vector<ClubNameEntry>> readClubList(std::string text);
+std::optional<ClubTableAnswer> readClubTable(std::string text);
+std::optional<FamePageAnswer> readFamePage(std::string text);
 
 /// These two also give none for a success that names no player at all, such as a hotel network's welcome page.
 std::optional<PlayerInfo> readLoginAnswer(std::string_view text);

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 void brisvale::test::fuzz(std::string_view input) {
-    if (const auto clubs = readClubList(input)) {
+    if (const auto clubs = readClubList(std::string(input))) {
         require(std::ranges::is_sorted(*clubs, {}, &ClubNameEntry::rawName), "clubs are sorted by name");
     }
-    readClubTable(input);
-    readFamePage(input);
+    readClubTable(std::string(input));
+    readFamePage(std::string(input));
     readLoginAnswer(input);
     readLinkAnswer(input);
     readAccessToken(input);

@@ -2,7 +2,6 @@
 
 #include "account/AccountEvents.h"
 #include "account/Answers.h"
-#include "account/ranking/ReadingAway.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/Storage.h"
@@ -34,13 +33,13 @@ const ClubNameEntry* ClubRankings::find(std::int32_t clubId) const {
 
 void ClubRankings::load() {
     if (_list.empty()) {
-        request("/clublist", [this](const std::string& text) { onList(text); });
+        request("/clublist", [this](std::string text) { onList(std::move(text)); });
     }
-    request("/clubtabelle", [this](const std::string& text) { onCurrentTable(text); });
+    request("/clubtabelle", [this](std::string text) { onCurrentTable(std::move(text)); });
 }
 
 void ClubRankings::loadLastSeason() {
-    request("/clubtabelle?season=last", [this](const std::string& text) { onLastTable(text); });
+    request("/clubtabelle?season=last", [this](std::string text) { onLastTable(std::move(text)); });
 }
 
 void ClubRankings::reload() {
@@ -83,10 +82,10 @@ void ClubRankings::checkSeason() const {
     }
 }
 
-void ClubRankings::request(const std::string& path, std::function<void(const std::string&)> onAnswer) {
-    _requests += _context.get(path, [this, path, onAnswer = std::move(onAnswer)](const HttpResponse& response) {
+void ClubRankings::request(const std::string& path, std::function<void(std::string)> onAnswer) {
+    _requests += _context.get(path, [this, path, onAnswer = std::move(onAnswer)](HttpResponse response) {
         if (response.ok()) {
-            onAnswer(response.body);
+            onAnswer(std::move(response.body));
             return;
         }
         log::warning("Ranking request {} failed: {}", path, response.error);
@@ -95,40 +94,37 @@ void ClubRankings::request(const std::string& path, std::function<void(const std
     });
 }
 
-void ClubRankings::onList(const std::string& text) {
-    _requests += readInBackground(_context.platform.scheduler, text, readClubList,
-                                  [this](std::optional<std::vector<ClubNameEntry>> clubs) {
-                                      // Two requests in flight bring the same list twice, and the club selection
-                                      // would make its rows once more.
-                                      if (clubs && !sameClubs(*clubs, _list)) {
-                                          _list = std::move(*clubs);
-                                          listLoaded.emit(_list);
-                                      }
-                                  });
+void ClubRankings::onList(std::string text) {
+    _requests +=
+        _context.answers.read(std::move(text), readClubList, [this](std::optional<std::vector<ClubNameEntry>> clubs) {
+            // Two requests in flight bring the same list twice, and the club selection would make its rows once more.
+            if (clubs && !sameClubs(*clubs, _list)) {
+                _list = std::move(*clubs);
+                listLoaded.emit(_list);
+            }
+        });
 }
 
-void ClubRankings::onCurrentTable(const std::string& text) {
-    _requests += readInBackground(_context.platform.scheduler, text, readClubTable,
-                                  [this](std::optional<ClubTableAnswer> answer) {
-                                      if (!answer) {
-                                          return;
-                                      }
-                                      if (_current.name != answer->seasonName) {
-                                          loadLastSeason();
-                                      }
-                                      _current = {std::move(answer->seasonName), std::move(answer->table)};
-                                      _context.dispatchOnStage(AccountEvents::RELOADED_CLUBLISTS);
-                                  });
+void ClubRankings::onCurrentTable(std::string text) {
+    _requests += _context.answers.read(std::move(text), readClubTable, [this](std::optional<ClubTableAnswer> answer) {
+        if (!answer) {
+            return;
+        }
+        if (_current.name != answer->seasonName) {
+            loadLastSeason();
+        }
+        _current = {std::move(answer->seasonName), std::move(answer->table)};
+        _context.dispatchOnStage(AccountEvents::RELOADED_CLUBLISTS);
+    });
 }
 
-void ClubRankings::onLastTable(const std::string& text) {
-    _requests += readInBackground(_context.platform.scheduler, text, readClubTable,
-                                  [this](std::optional<ClubTableAnswer> answer) {
-                                      if (answer) {
-                                          _last = {std::move(answer->seasonName), std::move(answer->table)};
-                                          checkSeason();
-                                      }
-                                  });
+void ClubRankings::onLastTable(std::string text) {
+    _requests += _context.answers.read(std::move(text), readClubTable, [this](std::optional<ClubTableAnswer> answer) {
+        if (answer) {
+            _last = {std::move(answer->seasonName), std::move(answer->table)};
+            checkSeason();
+        }
+    });
 }
 
 } // namespace brisvale

@@ -41,11 +41,11 @@ private:
 
     const Season& season(bool current) const { return current ? _current : _last; }
     /// A failure sets the load error.
-    void request(const std::string& path, std::function<void(const std::string&)> onAnswer);
+    void request(const std::string& path, std::function<void(std::string)> onAnswer);
     void loadLastSeason();
-    void onList(const std::string& text);
-    void onCurrentTable(const std::string& text);
-    void onLastTable(const std::string& text);
+    void onList(std::string text);
+    void onCurrentTable(std::string text);
+    void onLastTable(std::string text);
 
     AccountContext& _context;
     std::vector<ClubNameEntry> _list;

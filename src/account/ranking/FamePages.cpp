@@ -1,7 +1,6 @@
 #include "account/ranking/FamePages.h"
 
 #include "account/Answers.h"
-#include "account/ranking/ReadingAway.h"
 #include "platform/core/Log.h"
 #include "platform/net/Url.h"
 
@@ -10,7 +9,7 @@ namespace brisvale {
 Handle FamePages::request(Order order, const Page& page, std::function<void(const FameRows&)> callback) {
     Ranking& ranking = order == Order::SeasonFame ? _bySeasonFame : _byBestRun;
     _requests += _context.get(fmt::format("{}?{}", ranking.path, query(page)),
-                              [this, &ranking](const HttpResponse& response) { onAnswer(ranking, response); });
+                              [this, &ranking](HttpResponse response) { onAnswer(ranking, std::move(response)); });
     return ranking.callback.set(std::move(callback));
 }
 
@@ -29,21 +28,21 @@ std::string FamePages::query(const Page& page) const {
     return queryString(fields);
 }
 
-void FamePages::onAnswer(const Ranking& ranking, const HttpResponse& response) {
+void FamePages::onAnswer(const Ranking& ranking, HttpResponse response) {
     if (!response.ok()) {
         log::warning("{}{}", ranking.failureText, response.error);
         failed.emit();
         return;
     }
-    _requests += readInBackground(_context.platform.scheduler, response.body, readFamePage,
-                                  [this, &ranking](std::optional<FamePageAnswer> page) {
-                                      if (page) {
-                                          _total = page->total;
-                                          ranking.callback.call(page->rows);
-                                      } else {
-                                          failed.emit();
-                                      }
-                                  });
+    _requests += _context.answers.read(std::move(response.body), readFamePage,
+                                       [this, &ranking](std::optional<FamePageAnswer> page) {
+                                           if (page) {
+                                               _total = page->total;
+                                               ranking.callback.call(page->rows);
+                                           } else {
+                                               failed.emit();
+                                           }
+                                       });
 }
 
 } // namespace brisvale

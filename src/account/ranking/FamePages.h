@@ -36,7 +36,7 @@ private:
     };
 
     std::string query(const Page& page) const;
-    void onAnswer(const Ranking& ranking, const HttpResponse& response);
+    void onAnswer(const Ranking& ranking, HttpResponse response);
 
     AccountContext& _context;
     Ranking _bySeasonFame{"/fameranking", "Error: Fame was not loaded!: "};

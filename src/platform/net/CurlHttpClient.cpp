@@ -204,7 +204,7 @@ void CurlHttpClient::deliverAnswers() {
         if (const auto waiter = transfer->waiter.lock(); waiter && waiter->active) {
             const CallbackScope scope;
             waiter->active = false;
-            std::exchange(waiter->done, {})(transfer->response);
+            std::exchange(waiter->done, {})(std::move(transfer->response));
         }
     }
 }

@@ -41,7 +41,8 @@ struct HttpResponse {
 /// Sends requests without ever holding up a frame.
 class HttpClient {
 public:
-    using Callback = std::function<void(const HttpResponse&)>;
+    /// The answer is the callback's to keep, so that a long body can be moved on rather than copied.
+    using Callback = std::function<void(HttpResponse)>;
 
     virtual ~HttpClient() = default;
 
