@@ -49,7 +49,7 @@ std::optional<PlayerInfo> playerIn(pugi::xml_node root) {
 } // namespace
 
 std::optional<std::vector<ClubNameEntry>> readClubList(std::string text) {
-    const auto document = XmlDocument::tryParse(text);
+    const auto document = XmlDocument::tryParseInPlace(std::move(text));
     if (!document) {
         return std::nullopt;
     }
@@ -63,7 +63,7 @@ std::optional<std::vector<ClubNameEntry>> readClubList(std::string text) {
 }
 
 std::optional<ClubTableAnswer> readClubTable(std::string text) {
-    const auto document = XmlDocument::tryParse(text);
+    const auto document = XmlDocument::tryParseInPlace(std::move(text));
     if (!document) {
         return std::nullopt;
     }
@@ -76,7 +76,7 @@ std::optional<ClubTableAnswer> readClubTable(std::string text) {
 }
 
 std::optional<FamePageAnswer> readFamePage(std::string text) {
-    const auto document = XmlDocument::tryParse(text);
+    const auto document = XmlDocument::tryParseInPlace(std::move(text));
     if (!document) {
         return std::nullopt;
     }

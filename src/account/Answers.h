@@ -38,7 +38,7 @@ struct LinkAnswer {
     PlayerInfo player;
 };
 
-// The readers of lists take their text, so that a long answer is moved to them rather than copied.
+// The readers of lists take their text, and read a long answer where it lies rather than in a copy.
 
 /// Sorted by name.
 std::optional<std::vector<ClubNameEntry>> readClubList(std::string text);

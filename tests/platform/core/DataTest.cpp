@@ -128,5 +128,30 @@ TEST(Settings, AWebAddressHasAHostAndNoSpaces) {
     }
 }
 
+TEST(Xml, ADocumentParsedInPlaceReadsAsOneParsedFromACopy) {
+    using namespace std::string_literals;
+    for (const std::string& text : std::initializer_list<std::string>{
+             "<a> x <b/>y<![CDATA[ z ]]></a>",
+             // The parser stops at a zero, and reads the last character apart.
+             "<a>x</a>\0<"s,
+             "<a>x</a>\0"s,
+             "<a>x</a><",
+             "<a>x</a",
+             "",
+             "<a/",
+             // Encodings other than UTF-8, which are converted, and a BOM.
+             "\xff\xfe<\0a\0>\0x\0<\0/\0a\0>\0"s,
+             "<?xml version='1.0' encoding='latin1'?><a>\xe9</a>",
+             "\xef\xbb\xbf<a>x</a>",
+         }) {
+        const auto copied = XmlDocument::tryParse(text);
+        const auto inPlace = XmlDocument::tryParseInPlace(text);
+        ASSERT_EQ(inPlace.has_value(), copied.has_value()) << text;
+        if (copied) {
+            EXPECT_EQ(textOf(inPlace->root()), textOf(copied->root())) << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace brisvale::test
