@@ -1,7 +1,9 @@
 // One frame of the ranking screen, whose club table and player table show what the ranking service answered: a normal
-// answer of seven rows, the long answers of a hostile service, and the largest that fits under the game's limit on an
-// answer. It needs a display, such as xvfb-run's, and a process of its own for the peak of memory to be its own.
+// answer of seven rows, the long answers of a hostile service (those past the game's limit on an answer are refused,
+// and the tables show their error), and the largest that fits under that limit. It needs a display, such as xvfb-run's,
+// and a process of its own for the peak of memory to be its own.
 
+#include "account/AccountContext.h"
 #include "account/WebServiceManager.h"
 #include "platform/display/Gestures.h"
 #include "platform/net/HttpClient.h"
@@ -38,7 +40,7 @@ double peakResidentMegabytes() {
 /// An answer of `count` rows made by `row`, or of as many as fit under the limit on an answer.
 std::string answer(std::string_view head, std::string_view foot, int count,
                    const std::function<std::string(int)>& row) {
-    const std::size_t limit = HttpRequest{}.maxAnswerBytes;
+    const std::size_t limit = AccountContext::MAX_ANSWER_BYTES;
     std::string text(head);
     for (int number = 1; number <= count || count == LARGEST; ++number) {
         const std::string next = row(number);

@@ -5,7 +5,7 @@
 namespace brisvale {
 
 Handle AccountContext::get(const std::string& pathAndQuery, HttpClient::Callback done) const {
-    return platform.http.get(serviceBase + pathAndQuery, std::move(done));
+    return platform.http.send({.url = serviceBase + pathAndQuery, .maxAnswerBytes = MAX_ANSWER_BYTES}, std::move(done));
 }
 
 void AccountContext::tagClub() const {

@@ -12,6 +12,11 @@ class PushService;
 
 /// What the parts of `WebServiceManager` share: the player, the way to the ranking service, and where notices go.
 struct AccountContext {
+    /// The longest answer of the ranking service that is read. Its longest real answers, a table of a few hundred clubs
+    /// or a page of players, take some tens of kilobytes; one of this size still leaves the game within its memory
+    /// however it is made, where a tree of a few megabytes of empty elements would not.
+    static constexpr std::size_t MAX_ANSWER_BYTES = std::size_t{512} * 1024;
+
     Platform& platform;
     EventDispatcher& hub;
     PushService& push;

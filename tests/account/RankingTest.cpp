@@ -1,3 +1,4 @@
+#include "account/AccountContext.h"
 #include "account/AccountGame.h"
 
 namespace brisvale::test {
@@ -165,6 +166,20 @@ TEST_F(Ranking, AnAnswerThatIsNotXmlIsDropped) {
     EXPECT_THAT(other->takeEvents(), ElementsAre("hub:loginStatusChanged"));
     EXPECT_FALSE((*other)->ranking());
     EXPECT_FALSE((*other)->rankingLoadError());
+}
+
+TEST_F(Ranking, AnAnswerPastTheLimitIsRefusedHoweverLittleItHolds) {
+    const std::string page = "<ranking><total>1</total><rangliste><eintrag><rang>1</rang><name>Ada</name><fame>5</fame>"
+                             "<bestfame>5</bestfame></eintrag></rangliste></ranking>";
+    for (const auto& [padding, taken] : {std::pair{AccountContext::MAX_ANSWER_BYTES - page.size(), true},
+                                         std::pair{AccountContext::MAX_ANSWER_BYTES - page.size() + 1, false}}) {
+        answerAlways(page + std::string(padding, ' '));
+        Game other = start();
+        bool shown = false;
+        const Handle request = (*other)->getPlayerFame([&](const FameRows& rows) { shown = rows.size() == 1; });
+        other->settle();
+        EXPECT_EQ(shown, taken) << padding;
+    }
 }
 
 } // namespace
