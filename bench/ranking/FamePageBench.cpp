@@ -38,7 +38,7 @@ public:
 
 private:
     test::TemporaryFolder _home;
-    WebStandIns _web{settings, clock, _home.path()};
+    WebStandIns _web{settings, clock, DataHome(_home.path())};
 };
 
 void page(benchmark::State& state, const std::string& path, int lastRank) {

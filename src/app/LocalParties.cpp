@@ -1,5 +1,7 @@
 #include "app/LocalParties.h"
 
+#include "platform/storage/Storage.h"
+
 namespace brisvale {
 namespace {
 
@@ -14,7 +16,8 @@ Settings& withRankingUrl(Settings& settings, const std::string& url) {
 
 LocalParties::LocalParties(Platform& platform, Display& display, Settings& settings, const Clock& clock,
                            const GameOptions& options)
-    : web(withRankingUrl(settings, options.rankingUrl), clock, options.platform.dataHome),
+    // The data home that the storage has made ready.
+    : web(withRankingUrl(settings, options.rankingUrl), clock, platform.storage.home()),
       device(platform, display),
       social(platform, display),
       push(platform.scheduler),

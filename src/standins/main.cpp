@@ -70,7 +70,7 @@ void serve(const Options& options) {
 
     const Settings settings = readSettings(options.settingsFile);
     const SystemClock clock;
-    const WebStandIns web(settings, clock, options.dataHome, options.host, options.port);
+    const WebStandIns web(settings, clock, DataHome(options.dataHome), options.host, options.port);
     Scheduler scheduler(clock);
     GameServer game(scheduler, gameserver::GameData::shipped(Files(scheduler, Files::shippedFolder())));
     game.start(options.host == "localhost" ? HttpServer::LOOPBACK : options.host, options.gamePort);

@@ -67,7 +67,7 @@ protected:
 
     TemporaryFolder home;
     TestPlatform outside;
-    standins::WebStandIns services{outside.settings, outside.clock, ""};
+    standins::WebStandIns services{outside.settings, outside.clock, {}};
     std::string rankingUrl = services.rankingUrl();
     std::string partnerUrl = services.partnerUrl();
 

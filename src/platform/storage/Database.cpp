@@ -5,8 +5,10 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -68,19 +70,50 @@ int useWriteAheadLog(sqlite3* connection) {
     return status;
 }
 
+/// The files that SQLite opens by the name of the database and these ends.
+constexpr std::array<std::string_view, 4> COMPANION_ENDS{"", "-wal", "-shm", "-journal"};
+
 /// SQLite would make the file open to every user. The write-ahead log and its index take the mode of the file.
-void createPrivately(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+void createPrivately(const std::string& name) {
+    const int file = ::open(name.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file >= 0) {
         close(file);
     }
 }
 
+/// SQLite would wait for ever on a pipe that it opens to read, and write into any file that a link leads to, or that
+/// another user put there for it. So each of its files must be a file of this user, or not there yet.
+void checkFilesAreOwn(const std::string& name, const std::string& path) {
+    for (const std::string_view end : COMPANION_ENDS) {
+        struct stat status {};
+        if (lstat(fmt::format("{}{}", name, end).c_str(), &status) != 0) {
+            continue;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw DatabaseError(fmt::format("{}{}", path, end),
+                                S_ISLNK(status.st_mode) ? "it is a link" : "it is not a file", false);
+        }
+        if (status.st_uid != geteuid()) {
+            throw DatabaseError(fmt::format("{}{}", path, end), "it belongs to another user", false);
+        }
+    }
+}
+
+/// The path with the links in its folders resolved, so that what is not followed is a link at the file itself.
+std::string withFoldersResolved(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) {
+        return path;
+    }
+    const fs::path folder = fs::canonical(absolute.parent_path(), error);
+    return (error ? absolute : folder / absolute.filename()).string();
+}
+
 /// Names the file in a form that takes options, so that no character of its name reads as one.
-std::string uriOf(const std::string& path, std::string_view options) {
-    std::error_code ignored;
+std::string uriOf(const std::string& name, std::string_view options) {
     std::string uri = "file://";
-    for (const char letter : fs::absolute(path, ignored).string()) {
+    for (const char letter : name) {
         if (std::isalnum(static_cast<unsigned char>(letter)) != 0 ||
             std::string_view("/-._~").find(letter) != std::string_view::npos) {
             uri += letter;
@@ -134,10 +167,12 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(std::string path, const char* schema) : _path(std::move(path)) {
+    const std::string name = _path == IN_MEMORY ? _path : withFoldersResolved(_path);
     if (_path != IN_MEMORY) {
-        createPrivately(_path);
+        createPrivately(name);
+        checkFilesAreOwn(name, _path);
     }
-    open(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    open(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
     sqlite3* connection = _connection.get();
     // SQLite opens a file that it may not write to read only, and then every change would fail on its own.
     if (sqlite3_db_readonly(connection, "main") == 1) {
@@ -158,11 +193,13 @@ Database::Database(std::string path, ReadOnly) : _path(std::move(path)) {
     const auto read = [this] {
         return sqlite3_exec(_connection.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     };
-    open(_path, SQLITE_OPEN_READONLY);
+    const std::string name = withFoldersResolved(_path);
+    checkFilesAreOwn(name, _path);
+    open(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
     if (read() != SQLITE_OK) {
         // This leaves out a log that was not folded into the file, but where the folder can take no index for the
         // log, or the disk no more bytes, it is the only way to read the file at all.
-        open(uriOf(_path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        open(uriOf(name, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI);
         check(read());
     }
 }

@@ -38,7 +38,7 @@ public:
     static constexpr const char* IN_MEMORY = ":memory:";
 
     /// Opens or creates the file, readable only by its user, and runs `schema` on it. A file that cannot be written
-    /// fails too.
+    /// fails too, and so does a link, or anything but a file of this user, in the place of the file or its logs.
     Database(std::string path, const char* schema);
 
     /// Opens the file come what may: a damaged one is set aside and begun anew, and where it cannot be written, what it

@@ -3,6 +3,7 @@
 #include "platform/core/Bytes.h"
 #include "platform/core/Digests.h"
 #include "platform/core/Log.h"
+#include "platform/storage/DataHome.h"
 #include "platform/storage/Database.h"
 
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -22,8 +25,8 @@ namespace {
 constexpr int KEY_SIZE = 32;
 constexpr int NONCE_SIZE = 12;
 constexpr int TAG_SIZE = 16;
-/// Of the name under which the key file is written, after the key file's own name and a dot.
-constexpr std::size_t TEMPORARY_SUFFIX_SIZE = 6;
+/// Of the name under which the key file is written, the letters or digits that make it unique.
+constexpr std::size_t TEMPORARY_LETTERS = 6;
 
 enum class Direction { Decrypt, Encrypt };
 
@@ -82,21 +85,26 @@ struct Found {
     Kind kind;
     std::string key;
     std::string reason;
+    /// Of a file of the wrong size.
+    off_t size = -1;
 };
 
+/// Only a file of this user's own is a key: another user who put one there, or a link to one, would know it.
 Found readKey(const std::string& path) {
     // Not blocking, in case something other than a file is there.
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         return {.kind = errno == ENOENT ? Found::Kind::Nothing : Found::Kind::Unreadable,
-                .reason = std::strerror(errno)};
+                .reason = errno == ELOOP ? "it is a link" : std::strerror(errno)};
     }
     struct stat status {};
     Found found{.kind = Found::Kind::Key, .key = std::string(KEY_SIZE, '\0')};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         found = {.kind = Found::Kind::Unreadable, .reason = "it is not a file"};
+    } else if (status.st_uid != geteuid()) {
+        found = {.kind = Found::Kind::Unreadable, .reason = "it belongs to another user"};
     } else if (status.st_size != KEY_SIZE) {
-        found = {.kind = Found::Kind::WrongSize};
+        found = {.kind = Found::Kind::WrongSize, .size = status.st_size};
     } else if (const ssize_t size = read(file, found.key.data(), KEY_SIZE); size != KEY_SIZE) {
         found = {.kind = Found::Kind::Unreadable, .reason = size < 0 ? std::strerror(errno) : "it was cut short"};
     }
@@ -104,17 +112,42 @@ Found readKey(const std::string& path) {
     return found;
 }
 
-/// Where a game ended while making the key, the file that it was writing is left.
-void removeHalfMadeKeys(const std::string& path) {
+/// Whether the name is `prefix` and then the letters that make a temporary name unique.
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + TEMPORARY_LETTERS && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; });
+}
+
+/// Whether both name the same file: one more name of the key, which an earlier version left while making it.
+bool sameFile(const std::string& path, const std::string& other) {
+    struct stat first {};
+    struct stat second {};
+    return lstat(path.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && S_ISREG(first.st_mode) &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+/// Where a game ended while making the key, the file that it was writing is left. One under the name that this
+/// version writes to is never anything else. Earlier versions wrote to a name that a user might give a copy of the
+/// key, so such a file goes only where nothing is lost with it: one that is empty, as a game left it before writing,
+/// or another name of the key file itself, as a game left it after, and which a copy never is.
+void removeHalfMadeKeys(const std::string& path, bool keyInUse) {
     const std::filesystem::path keyFile(path);
-    const std::string prefix = keyFile.filename().string() + ".";
+    const std::string name = keyFile.filename().string();
     std::error_code listing;
     for (std::filesystem::directory_iterator entry(keyFile.parent_path(), listing), end; !listing && entry != end;
          entry.increment(listing)) {
-        const std::string name = entry->path().filename().string();
+        const std::string leftover = entry->path().filename().string();
+        const bool ours = isTemporaryName(leftover, name + std::string(DataHome::UNFINISHED));
+        if (!ours && !isTemporaryName(leftover, name + ".")) {
+            continue;
+        }
+        const Found found = readKey(entry->path());
+        const bool useless = ours ? found.kind != Found::Kind::Unreadable
+                                  : (found.kind == Found::Kind::WrongSize && found.size == 0) ||
+                                        (found.kind == Found::Kind::Key && keyInUse && sameFile(path, entry->path()));
         std::error_code ignored;
-        if (name.size() == prefix.size() + TEMPORARY_SUFFIX_SIZE && name.starts_with(prefix) &&
-            entry->is_regular_file(ignored)) {
+        if (useless) {
             std::filesystem::remove(entry->path(), ignored);
         }
     }
@@ -123,7 +156,7 @@ void removeHalfMadeKeys(const std::string& path) {
 /// The key is written under another name and then linked, so the file is never seen half written. Returns why it
 /// could not be made.
 std::optional<std::string> createKeyFile(const std::string& path) {
-    std::string temporary = path + "." + std::string(TEMPORARY_SUFFIX_SIZE, 'X');
+    std::string temporary = path + std::string(DataHome::UNFINISHED) + std::string(TEMPORARY_LETTERS, 'X');
     const int file = mkstemp(temporary.data());
     if (file < 0) {
         return std::strerror(errno);
@@ -158,7 +191,6 @@ std::optional<std::string> installationKey(const std::string& path) {
         return std::nullopt;
     }
     const FolderLock lock(std::filesystem::path(path).parent_path());
-    removeHalfMadeKeys(path);
     Found found = readKey(path);
     if (found.kind == Found::Kind::WrongSize) {
         // Nothing was ever sealed under a key of another size. The file is kept beside, and so is each item that then
@@ -173,6 +205,7 @@ std::optional<std::string> installationKey(const std::string& path) {
         }
         found = readKey(path);
     }
+    removeHalfMadeKeys(path, found.kind == Found::Kind::Key);
     if (found.kind != Found::Kind::Key) {
         log::warning("{} cannot be read: {}; encrypted items are left as they are, and new ones will not outlast this "
                      "start",

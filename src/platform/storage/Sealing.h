@@ -8,7 +8,8 @@ namespace brisvale {
 
 /// The key in that file, which is made, readable only by its user, if it is not there, and set aside for a new one if
 /// it is not the size of a key. None, with a line in the log, where the file can neither be read nor made: what was
-/// sealed under it must then be left as it is. None too where the path is empty.
+/// sealed under it must then be left as it is. A link, or a file of another user, cannot be read. None too where the
+/// path is empty.
 std::optional<std::string> installationKey(const std::string& path);
 
 /// AES-256-GCM, as nonce, cipher text and tag. The name is authenticated too, so one item cannot pass for another.

@@ -48,6 +48,8 @@ public:
     explicit Storage(const std::string& dataHome = {});
     ~Storage();
 
+    const DataHome& home() const { return _home; }
+
     /// The same object for the same name, as long as the storage lives.
     Store& store(std::string_view name);
 

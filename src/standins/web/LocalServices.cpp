@@ -8,14 +8,14 @@
 
 namespace brisvale::standins {
 
-LocalServices::LocalServices(Settings& settings, const Clock& clock, const std::string& dataHome) {
+LocalServices::LocalServices(Settings& settings, const Clock& clock, const DataHome& home) {
     std::vector<std::string_view> local{"ranking.url", "partner.server", "partner.site"};
     std::erase_if(local, [&](std::string_view name) { return settings.text(name) != "local"; });
     if (local.empty()) {
         return;
     }
     try {
-        _standIns = std::make_unique<WebStandIns>(settings, clock, dataHome);
+        _standIns = std::make_unique<WebStandIns>(settings, clock, home);
     } catch (const Error& error) {
         log::error("The local services did not start: {}", error.what());
         return;

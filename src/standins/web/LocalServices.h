@@ -5,6 +5,7 @@
 
 namespace brisvale {
 class Clock;
+class DataHome;
 class Settings;
 } // namespace brisvale
 
@@ -18,7 +19,7 @@ class WebStandIns;
 class LocalServices final {
 public:
     /// Where no port can be had, that is logged, and the game finds the services down.
-    LocalServices(Settings& settings, const Clock& clock, const std::string& dataHome);
+    LocalServices(Settings& settings, const Clock& clock, const DataHome& home);
     ~LocalServices();
 
     /// Null when none were started.

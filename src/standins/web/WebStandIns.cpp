@@ -3,11 +3,18 @@
 #include "platform/core/Settings.h"
 #include "standins/web/partner/PartnerSite.h"
 
+#include <algorithm>
+
 namespace brisvale::standins {
 
-WebStandIns::WebStandIns(const Settings& settings, const Clock& clock, const std::string& dataHome,
-                         const std::string& host, int port)
-    : _home(dataHome),
+static_assert(std::ranges::find(DataHome::DATABASES, std::string_view(WebStandIns::RANKING_FILE)) !=
+                      DataHome::DATABASES.end() &&
+                  std::ranges::find(DataHome::DATABASES, std::string_view(WebStandIns::PARTNER_FILE)) !=
+                      DataHome::DATABASES.end(),
+              "the data home knows the stand-ins' files as the game's");
+
+WebStandIns::WebStandIns(const Settings& settings, const Clock& clock, DataHome home, const std::string& host, int port)
+    : _home(std::move(home)),
       _ranking(_home.file(RANKING_FILE), clock),
       _accounts(_home.file(PARTNER_FILE), settings.text("partner.passphraseSuffix")),
       _partner(_accounts, settings, clock),

@@ -15,8 +15,8 @@ public:
     static constexpr const char* RANKING_FILE = "standin-ranking.db";
     static constexpr const char* PARTNER_FILE = "standin-partner.db";
 
-    /// An empty data home keeps everything in memory. Throws an `Error` when it cannot listen.
-    WebStandIns(const Settings& settings, const Clock& clock, const std::string& dataHome,
+    /// With no data home, everything stays in memory. Throws an `Error` when it cannot listen.
+    WebStandIns(const Settings& settings, const Clock& clock, DataHome home,
                 const std::string& host = HttpServer::LOOPBACK, int port = HttpServer::ANY_PORT);
 
     /// Adds a partner account to a data home without serving it. Throws where it cannot.

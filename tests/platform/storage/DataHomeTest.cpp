@@ -1,3 +1,4 @@
+#include "platform/core/Files.h"
 #include "platform/core/LogCapture.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/InChild.h"
@@ -6,9 +7,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace brisvale::test {
 namespace {
@@ -70,16 +75,123 @@ TEST_F(DataHomes, AreOpenOnlyToTheirUser) {
 }
 
 TEST_F(DataHomes, ASharedFolderIsLeftOpenButTheGamesFilesAreClosed) {
-    makeOpenHome();
-    const std::string notes = _folder.write("home/notes.txt", "mine");
-    fs::permissions(notes, OPEN_FILE);
-    const log::Capture log;
+    // Named like the game's files, but none of them.
+    for (const std::string name : {"notes.txt", "photos.db", "photos.db-wal", "items.key.backup", "stores.db.old"}) {
+        fs::remove_all(_home);
+        makeOpenHome();
+        fs::permissions(_folder.write("home/" + name, "mine"), OPEN_FILE);
+        const log::Capture log;
 
-    Storage(_home).store("user").save("club", 7);
+        Storage(_home).store("user").save("club", 7);
 
-    EXPECT_THAT(openToOthers(_home), testing::ElementsAre("notes.txt 644"));
-    EXPECT_NE(modeOf(_home) & OTHERS, fs::perms::none);
-    EXPECT_THAT(log.text(), HasSubstr("other files than the game's"));
+        EXPECT_THAT(openToOthers(_home), testing::ElementsAre(name + " 644"));
+        EXPECT_NE(modeOf(_home) & OTHERS, fs::perms::none) << name;
+        EXPECT_THAT(log.text(), HasSubstr("other files than the game's")) << name;
+    }
+}
+
+TEST_F(DataHomes, SayInOneLineWhereOthersCanStillGetIn) {
+    const std::vector<std::tuple<std::string, std::function<void()>, std::string>> homes{
+        {"open to all, with a file of the user's",
+         [&] {
+             _folder.write("home/notes.txt", "mine");
+             fs::permissions(_home, fs::perms::all);
+         },
+         "other users may write in it"},
+        {"the same, where nobody may remove another's files",
+         [&] {
+             _folder.write("home/notes.txt", "mine");
+             fs::permissions(_home, fs::perms::all | fs::perms::sticky_bit);
+         },
+         "other users may write in it"},
+        {"another user's", [&] { std::ignore = chown(_home.c_str(), PLAIN_USER, PLAIN_USER); },
+         "belongs to another user"}};
+    for (const auto& [what, make, line] : homes) {
+        fs::remove_all(_home);
+        fs::create_directory(_home);
+        make();
+        const log::Capture log;
+
+        Storage(_home).store("user").save("club", 7);
+
+        EXPECT_THAT(log.text(), testing::MatchesRegex(fmt::format("[^\n]*/home [^\n]*{}[^\n]*\n", line))) << what;
+    }
+}
+
+TEST_F(DataHomes, ALinkPutInPlaceOfAFileMeanwhileNeverHasItsTargetChanged) {
+    const std::string target = _folder.write("mine.txt", "mine");
+    fs::permissions(target, OPEN_FILE);
+    fs::create_directory(_home);
+    std::atomic<bool> done = false;
+    // Puts a link and an open file in turn under a name of the game's, each whole at once.
+    std::thread swapper([&] {
+        const std::string name = _home + "/stores.db-journal";
+        for (int round = 0; !done; ++round) {
+            const std::string link = fmt::format("{}/link-{}", _folder.path(), round);
+            const std::string file = fmt::format("{}/file-{}", _folder.path(), round);
+            fs::create_symlink(target, link);
+            fs::rename(link, name);
+            fs::permissions(_folder.write(fmt::format("file-{}", round), ""), OPEN_FILE);
+            fs::rename(file, name);
+        }
+    });
+    constexpr int STARTS = 20'000;
+    for (int start = 0; start < STARTS && modeOf(target) == OPEN_FILE; ++start) {
+        const DataHome home(_home);
+    }
+    done = true;
+    swapper.join();
+
+    EXPECT_EQ(modeOf(target), OPEN_FILE);
+}
+
+TEST_F(DataHomes, OpenNothingAsADatabaseThatIsNoFileOfTheirUser) {
+    const std::string elsewhere = _folder / "elsewhere.db";
+    struct Planted {
+        std::string what;
+        std::string file;
+        std::function<void(const std::string& path)> plant;
+        std::string reason;
+    };
+    const auto pipe = [](const std::string& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); };
+    const std::vector<Planted> planted{{"a pipe", "stores.db", pipe, "it is not a file"},
+                                       {"a pipe as the log", "stores.db-wal", pipe, "it is not a file"},
+                                       {"a pipe as the log's index", "stores.db-shm", pipe, "it is not a file"},
+                                       {"a link to the user's file", "stores.db",
+                                        [&](const std::string& path) { fs::create_symlink(elsewhere, path); },
+                                        "it is a link"},
+                                       {"a file of another user's", "stores.db",
+                                        [&](const std::string& path) {
+                                            fs::copy_file(elsewhere, path);
+                                            fs::permissions(path, fs::perms::all);
+                                            std::ignore = chown(path.c_str(), PLAIN_USER, PLAIN_USER);
+                                        },
+                                        "it belongs to another user"}};
+    for (const auto& [what, file, plant, reason] : planted) {
+        fs::remove_all(_home);
+        Storage(_home).store("user").save("name", "Ada");
+        fs::rename(_home + "/stores.db", elsewhere);
+        fs::remove(_home + "/stores.db-wal");
+        fs::remove(_home + "/stores.db-shm");
+        plant(_home + "/" + file);
+        const std::string before = readFile(elsewhere);
+
+        const std::string start = inChild([&] {
+            alarm(30);
+            const log::Capture log;
+            Storage storage(_home);
+            storage.store("user").save("name", "Grace");
+            return fmt::format("{}; {}", storage.store("user").get("name").asText(), log.text());
+        });
+
+        EXPECT_THAT(start,
+                    testing::MatchesRegex(fmt::format("Grace; [^\n]*{}: {}; going on without saving\n", file, reason)))
+            << what;
+        EXPECT_TRUE(readFile(elsewhere) == before) << what;
+        if (fs::is_regular_file(_home + "/" + file)) {
+            EXPECT_TRUE(readFile(_home + "/" + file) == before) << what;
+        }
+    }
 }
 
 TEST_F(DataHomes, ThatCannotBeWrittenAreReadAndTheGameGoesOnWithoutSaving) {
@@ -98,6 +210,7 @@ TEST_F(DataHomes, ThatCannotBeWrittenAreReadAndTheGameGoesOnWithoutSaving) {
         return fmt::format("{}, then {}; {}", found, storage.store("user").get("name").asText(), log.text());
     });
     fs::permissions(_home, fs::perms::owner_all);
+    takeBackFromPlainUser(_home);
 
     EXPECT_THAT(start, testing::MatchesRegex("Ada the device's id, then Grace; [^\n]*without saving\n"));
     EXPECT_EQ(Storage(_home).store("user").get("name"), Value("Ada"));

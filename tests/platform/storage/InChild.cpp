@@ -15,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The user "nobody" of the system.
-constexpr uid_t PLAIN_USER = 65534;
-
 std::string readAll(int file) {
     std::string content;
     std::array<char, 512> buffer{};
@@ -25,6 +22,14 @@ std::string readAll(int file) {
         content.append(buffer.data(), static_cast<std::size_t>(size));
     }
     return content;
+}
+
+/// Makes the folder and all in it that user's.
+void handTo(const std::string& folder, uid_t user, gid_t group) {
+    std::ignore = lchown(folder.c_str(), user, group);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        std::ignore = lchown(entry.path().c_str(), user, group);
+    }
 }
 
 } // namespace
@@ -61,11 +66,14 @@ void handToPlainUser(const std::string& folder) {
     if (geteuid() != 0) {
         return;
     }
-    std::ignore = lchown(folder.c_str(), PLAIN_USER, PLAIN_USER);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        std::ignore = lchown(entry.path().c_str(), PLAIN_USER, PLAIN_USER);
-    }
+    handTo(folder, PLAIN_USER, PLAIN_USER);
     fs::permissions(fs::path(folder).parent_path(), fs::perms::others_exec, fs::perm_options::add);
+}
+
+void takeBackFromPlainUser(const std::string& folder) {
+    if (geteuid() == 0) {
+        handTo(folder, geteuid(), getegid());
+    }
 }
 
 void becomePlainUser() {

@@ -110,6 +110,7 @@ TEST_F(Stores, WhileTheKeyCannotBeReadTheSealedItemsStayAsTheyAre) {
             storage.setEncryptedItem("id", "a stranger's id");
             return fmt::format("{} {}, {}", none, storage.encryptedItem("id").value_or(""), log.text());
         });
+        takeBackFromPlainUser(_home);
         if (fs::is_regular_file(kept)) {
             fs::remove(key);
             fs::rename(kept, key);
@@ -193,15 +194,59 @@ TEST_F(Stores, GamesThatStartTogetherOnAKeyOfTheWrongSizeAgreeOnTheNewKey) {
     }
 }
 
-TEST_F(Stores, WhatAGameLeftWhileMakingTheKeyGoes) {
-    _folder.write("home/items.key.Xy12Zq", "half a k");
-    _folder.write("home/items.key.damaged-1", "an old key");
+TEST_F(Stores, OnlyAKeyOfTheirUsersOwnIsUsed) {
+    Storage(_home).setEncryptedItem("id", "the device's id");
+    const std::vector<Database::Row> before = entries();
+    const std::string key = _home + "/items.key";
+    const std::string theirs = _folder.write("theirs.key", std::string(32, 'k'));
+    const std::vector<std::pair<std::string, std::function<void()>>> planted{
+        {"another user's key",
+         [&] {
+             fs::copy_file(theirs, key);
+             std::ignore = chown(key.c_str(), PLAIN_USER, PLAIN_USER);
+         }},
+        {"a link to a key", [&] { fs::create_symlink(theirs, key); }}};
+    for (const auto& [what, plant] : planted) {
+        fs::rename(key, _folder / "kept.key");
+        plant();
+        const log::Capture log;
+        {
+            Storage storage(_home);
+            EXPECT_EQ(storage.encryptedItem("id"), std::nullopt) << what;
+            storage.setEncryptedItem("id", "a stranger's id");
+        }
+        fs::remove(key);
+        fs::rename(_folder / "kept.key", key);
 
+        EXPECT_THAT(log.text(), HasSubstr("items.key cannot be read")) << what;
+        EXPECT_EQ(entries(), before) << what;
+        EXPECT_EQ(Storage(_home).encryptedItem("id"), "the device's id") << what;
+    }
+}
+
+TEST_F(Stores, OnlyWhatAGameLeftWhileMakingTheKeyGoes) {
     Storage(_home).setEncryptedItem("id", "x");
+    const std::string key = readFile(_home + "/items.key");
+    _folder.write("home/items.key.unfinished-Xy12Zq", "half a key");
+    _folder.write("home/items.key.Ab34Cd", "");
+    _folder.write("home/items.key.Qr12St", "notes");
+    fs::create_hard_link(_home + "/items.key", _home + "/items.key.Ef56Gh");
+    _folder.write("home/items.key.backup", key);
+    _folder.write("home/items.key.Ij78Kl", std::string(32, 'k'));
+    _folder.write("home/items.key.damaged-1", "an old key");
+    const std::string theirs = _folder.write("home/items.key.unfinished-Mn90Op", "another user's");
+    std::ignore = chown(theirs.c_str(), PLAIN_USER, PLAIN_USER);
 
     EXPECT_EQ(Storage(_home).encryptedItem("id"), "x");
-    EXPECT_FALSE(fs::exists(_home + "/items.key.Xy12Zq"));
-    EXPECT_EQ(readFile(_home + "/items.key.damaged-1"), "an old key");
+
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_home)) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre("stores.db", "items.key", "items.key.backup", "items.key.Ij78Kl",
+                                                    "items.key.Qr12St", "items.key.damaged-1",
+                                                    "items.key.unfinished-Mn90Op"));
+    EXPECT_EQ(readFile(_home + "/items.key.backup"), key);
 }
 
 TEST_F(Stores, AnUnwritableHomeIsLoggedAndTheGameGoesOn) {

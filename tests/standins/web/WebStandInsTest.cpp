@@ -58,7 +58,7 @@ protected:
 
     static constexpr const char* TIME = "15.06.2026 12:00:00";
     test::TemporaryFolder home;
-    WebStandIns web{settings, clock, home.path()};
+    WebStandIns web{settings, clock, DataHome(home.path())};
 };
 
 TEST_F(Web, ABadRankingRequestGetsA4xxAndChangesNothing) {
@@ -162,7 +162,7 @@ TEST_F(Web, TheLegalPagesSayThatTheyAreLocal) {
 TEST_F(Web, ASecondGameGetsItsOwnPortAndTheSameData) {
     ranking("/login?socialid=a&socialorigin=device&displayname=Ann");
     settings.set("partner.server", "http://partner.example");
-    const LocalServices second(settings, clock, home.path());
+    const LocalServices second(settings, clock, DataHome(home.path()));
 
     EXPECT_EQ(settings.text("partner.server"), "http://partner.example");
     EXPECT_EQ(settings.text("partner.site"), second.standIns()->partnerUrl());
@@ -170,12 +170,13 @@ TEST_F(Web, ASecondGameGetsItsOwnPortAndTheSameData) {
     EXPECT_THAT(
         send({.url = settings.text("ranking.url") + "/login?socialid=a&socialorigin=device&displayname=X"}).body,
         HasSubstr("<name>Ann<"));
-    EXPECT_EQ(LocalServices(settings, clock, home.path()).standIns(), nullptr) << "no setting is local any more";
+    EXPECT_EQ(LocalServices(settings, clock, DataHome(home.path())).standIns(), nullptr)
+        << "no setting is local any more";
 }
 
 TEST_F(Web, APortInUseIsAnError) {
     const int port = std::stoi(split(web.partnerUrl(), ":").back());
-    EXPECT_THAT([&] { WebStandIns(settings, clock, "", HttpServer::LOOPBACK, port); },
+    EXPECT_THAT([&] { WebStandIns(settings, clock, {}, HttpServer::LOOPBACK, port); },
                 ThrowsMessage<Error>(HasSubstr(std::to_string(port))));
 }
 
