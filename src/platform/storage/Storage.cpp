@@ -47,7 +47,7 @@ Store& Storage::store(std::string_view name) {
         return open->second;
     }
     Value content;
-    if (const auto bytes = read(STORE, name)) {
+    if (const auto bytes = read(STORE, name).bytes) {
         content = Value::deserialize(*bytes).value_or(Value());
         if (!content.isRecord()) {
             keepDamaged(name, *bytes);
@@ -61,7 +61,7 @@ std::optional<std::string> Storage::encryptedItem(std::string_view name) {
         return known->second;
     }
     std::optional<std::string> bytes;
-    if (const auto sealed = _key ? read(ITEM, name) : std::nullopt) {
+    if (const auto sealed = _key ? read(ITEM, name).bytes : std::nullopt) {
         bytes = unseal(*_key, name, *sealed);
         if (!bytes) {
             keepDamaged(name, *sealed);
@@ -85,19 +85,23 @@ void Storage::removeEncryptedItem(std::string_view name) {
     }
 }
 
-std::optional<std::string> Storage::read(std::string_view kind, std::string_view name) {
+Storage::Entry Storage::read(std::string_view kind, std::string_view name) {
     try {
         const auto rows = _database->run("SELECT content FROM entries WHERE kind = ? AND name = ?", {kind, name});
-        if (!rows.empty()) {
-            return rows.front().front().asBytes();
-        }
+        return {.bytes = rows.empty() ? std::nullopt : std::optional(rows.front().front().asBytes())};
     } catch (const DatabaseError& error) {
-        log::warning("\"{}\" cannot be read: {}", name, error.what());
+        log::warning(
+            "\"{}\" cannot be read: {}; what the file holds of it stays, and its changes last only until the game ends",
+            name, error.what());
+        _unread.emplace(kind, name);
+        return {.failed = true};
     }
-    return std::nullopt;
 }
 
 void Storage::write(std::string_view kind, std::string_view name, std::optional<std::string> bytes) {
+    if (_unread.contains({std::string(kind), std::string(name)})) {
+        return;
+    }
     try {
         if (bytes) {
             _database->run("REPLACE INTO entries VALUES (?, ?, ?)", {kind, name, Value::Bytes{std::move(*bytes)}});
@@ -118,8 +122,8 @@ void Storage::keepDamaged(std::string_view name, const std::string& bytes) {
     // Each copy under a kind of its own, the first one under the plain kind, so that none replaces an earlier one.
     for (int number = 1;; ++number) {
         const std::string kind = number == 1 ? std::string(DAMAGED) : fmt::format("{}-{}", DAMAGED, number);
-        const std::optional<std::string> kept = read(kind, name);
-        if (kept == bytes) {
+        const auto [kept, failed] = read(kind, name);
+        if (failed || kept == bytes) {
             return;
         }
         if (!kept) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,8 @@ private:
 
 /// Everything that the game keeps between starts: named stores and encrypted items, in one database in the data home.
 /// Names are data, never paths. Nothing here throws: what cannot be saved is logged, once a start, and lasts until the
-/// process ends.
+/// process ends. A store or item that cannot be read counts as empty, and what the game makes of it lasts until the
+/// process ends too, so that what the file holds of it is never written over.
 class Storage final {
 public:
     /// With an empty folder, everything stays in memory.
@@ -63,7 +65,15 @@ public:
 private:
     friend class Store;
 
-    std::optional<std::string> read(std::string_view kind, std::string_view name);
+    /// What the file holds under a kind and name: nothing where there is none, or where it could not be read, which
+    /// `failed` tells.
+    struct Entry {
+        std::optional<std::string> bytes;
+        bool failed = false;
+    };
+
+    /// An entry that cannot be read is not written from then on: what the game holds of it then is not what it holds.
+    Entry read(std::string_view kind, std::string_view name);
     void write(std::string_view kind, std::string_view name, std::optional<std::string> bytes);
     void keepDamaged(std::string_view name, const std::string& bytes);
 
@@ -73,6 +83,8 @@ private:
     bool _saveFailed = false;
     std::map<std::string, Store, std::less<>> _stores;
     std::map<std::string, std::optional<std::string>, std::less<>> _items;
+    /// By kind and name.
+    std::set<std::pair<std::string, std::string>> _unread;
 };
 
 /// "$XDG_DATA_HOME/brisvale", or "~/.local/share/brisvale" where that is not set.

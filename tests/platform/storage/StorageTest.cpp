@@ -9,6 +9,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -122,6 +123,31 @@ TEST_F(Stores, WhileTheKeyCannotBeReadTheSealedItemsStayAsTheyAre) {
         EXPECT_EQ(entries(), before) << what;
         EXPECT_EQ(Storage(_home).encryptedItem("id"), "the device's id") << what;
     }
+}
+
+TEST_F(Stores, WhatCouldNotBeReadIsNeverSavedOverInThatStart) {
+    Storage(_home).store("user").save("name", "Ada");
+    Storage(_home).setEncryptedItem("id", "the device's id");
+    const std::vector<Database::Row> before = entries();
+    const log::Capture log;
+
+    Storage storage(_home);
+    // For a moment, SQLite can have no more memory.
+    sqlite3_hard_heap_limit64(sqlite3_memory_used());
+    const bool storeEmpty = storage.store("user").empty();
+    const bool noItem = storage.encryptedItem("id") == std::nullopt;
+    sqlite3_hard_heap_limit64(0);
+    EXPECT_TRUE(storeEmpty && noItem);
+    storage.store("user").save("club", 7);
+    storage.setEncryptedItem("id", "a new id");
+    storage.store("other").save("a", 1);
+
+    EXPECT_EQ(storage.store("user").get("club"), Value(7)) << "kept for this start";
+    EXPECT_EQ(storage.encryptedItem("id"), "a new id");
+    EXPECT_THAT(log.text(), HasSubstr("\"user\" cannot be read"));
+    EXPECT_EQ(Storage(_home).store("user").content(), (Value::Record{{"name", "Ada"}}));
+    EXPECT_EQ(Storage(_home).encryptedItem("id"), "the device's id");
+    EXPECT_EQ(Storage(_home).store("other").get("a"), Value(1)) << "the rest is saved";
 }
 
 TEST_F(Stores, ACopyThatIsKeptNeverReplacesAnEarlierOne) {
