@@ -1,4 +1,5 @@
 #include "e2e/DrivenGame.h"
+#include "platform/core/Files.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -10,6 +11,7 @@ namespace brisvale::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 /// Of the files that a process may write, as "ulimit -f 16" sets it.
@@ -74,6 +76,23 @@ TEST(DataHome, AFileSizeLimitEndsNoProgramAndHidesNothingThatWasSaved) {
     }
     standIns->terminate();
     EXPECT_EQ(standIns->finish(), 0) << line;
+}
+
+TEST(DataHome, AShotPastTheFileSizeLimitIsAnErrorThatLeavesTheEarlierShot) {
+    const TemporaryFolder home;
+    const TemporaryFolder shots;
+    DrivenGame game(home);
+    game.frames(2);
+    game.send("shot " + shots / "launch.png");
+    const std::string earlier = readFile(shots / "launch.png");
+
+    limitFileSize(game.pid(), FILE_SIZE_LIMIT);
+    const DrivenGame::Json answer = game.ask("shot " + shots / "launch.png");
+
+    EXPECT_THAT(answer.value("error", ""), testing::AllOf(HasSubstr("launch.png"), HasSubstr("too large"))) << answer;
+    EXPECT_TRUE(readFile(shots / "launch.png") == earlier);
+    EXPECT_EQ(std::distance(fs::directory_iterator(shots.path()), {}), 1) << "nothing half written is left";
+    EXPECT_EQ(game.ask("frames 1")["screen"], "launch");
 }
 
 TEST(DataHome, TheProgramsKeepTheirFilesFromOtherUsers) {

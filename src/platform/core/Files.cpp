@@ -4,7 +4,12 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Xml.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +84,58 @@ Handle Files::load(std::string_view path, Loaded loaded, Failed failed) const {
 
 void Files::substitute(std::string_view path, std::optional<std::string> content) {
     _substitutes.insert_or_assign(std::string(relativePath(path)), std::move(content));
+}
+
+namespace {
+
+/// A new file beside `path` that no other writer has, with the mode that a new file gets. Sets `draft` to its name.
+int openDraft(const std::string& path, std::string& draft) {
+    constexpr int TRIES = 100;
+    int file = -1;
+    for (int number = 1; file < 0 && number <= TRIES; ++number) {
+        draft = fmt::format("{}.unfinished-{}-{}", path, getpid(), number);
+        file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    return file;
+}
+
+/// Why not all of it could be written, or nothing.
+std::string writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) {
+            return std::strerror(errno);
+        }
+        if (written == 0) {
+            return "nothing more could be written";
+        }
+        content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return fsync(file) == 0 ? "" : std::strerror(errno);
+}
+
+} // namespace
+
+void writeFile(const std::string& path, std::string_view content) {
+    std::string draft;
+    const int file = openDraft(path, draft);
+    if (file < 0) {
+        throw Error("{}: cannot be written: {}", path, std::strerror(errno));
+    }
+    std::string failure = writeAll(file, content);
+    if (close(file) != 0 && failure.empty()) {
+        failure = std::strerror(errno);
+    }
+    if (failure.empty() && rename(draft.c_str(), path.c_str()) != 0) {
+        failure = std::strerror(errno);
+    }
+    if (!failure.empty()) {
+        unlink(draft.c_str());
+        throw Error("{}: cannot be written: {}", path, failure);
+    }
 }
 
 std::string readFile(const std::string& path) {

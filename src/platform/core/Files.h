@@ -45,5 +45,8 @@ private:
 
 /// Reads any file whole. Throws an `Error` that names it and the reason.
 std::string readFile(const std::string& path);
+/// Writes the file whole or not at all: first to another name beside it, each write checked, and then renamed over
+/// what is there. Throws an `Error` that names it and the reason, and leaves no part of it behind.
+void writeFile(const std::string& path, std::string_view content);
 
 } // namespace brisvale

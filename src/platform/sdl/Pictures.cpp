@@ -1,6 +1,7 @@
 #include "platform/sdl/Pictures.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Files.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/Sdl.h"
 
@@ -29,9 +30,14 @@ Bitmap rasterizeSvg(std::string_view svg, int pixelsWide, std::string_view sourc
 
 void savePng(Bitmap picture, const std::string& path) {
     const SurfacePtr surface = surfaceOver(picture);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    // SDL_image does not look at what its writes return, so it makes the picture in memory, and a checked write takes
+    // it to the file.
+    std::string png;
+    const SdlPtr<SDL_RWops, SDL_RWclose> stream(streamInto(png));
+    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
         throw Error("{}: {}", path, SDL_GetError());
     }
+    writeFile(path, png);
 }
 
 } // namespace brisvale

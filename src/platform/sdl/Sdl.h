@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 // What the back end's sources share. No header that is included from outside this folder includes this one.
 
@@ -34,6 +35,8 @@ private:
 
 /// A stream for one of the loaders that close it. The bytes must outlive it.
 SDL_RWops* streamOver(std::string_view bytes);
+/// A stream that adds what is written to it to `bytes`, which must outlive it.
+SDL_RWops* streamInto(std::string& bytes);
 /// A surface on the bitmap's own pixels.
 SurfacePtr surfaceOver(Bitmap& bitmap);
 
