@@ -1,10 +1,12 @@
 #include "standins/web/http/HttpServer.h"
 
+#include "platform/core/LogCapture.h"
 #include "platform/core/Strings.h"
 #include "support/SlowClients.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -126,6 +128,24 @@ TEST_F(HttpServerUnderLimits, TurnsAConnectionAwayAtOnceWhenEveryWorkerIsBusy) {
         answer = ask();
     }
     EXPECT_THAT(answer, Optional(StartsWith("HTTP/1.1 200")));
+}
+
+TEST(HttpServer, LogsEachKindOfFailureOnce) {
+    const log::Capture log;
+    std::atomic<int> requests = 0;
+    const HttpServer server([&](const Request&) -> Reply {
+        // As a full disk fails every write from then on.
+        throw std::runtime_error(++requests < 4 ? "the disk is full" : "the file is damaged");
+    });
+    const int port = std::stoi(split(server.url(), ":").back());
+
+    for (int i = 0; i < 5; ++i) {
+        RawConnection connection(port);
+        connection.send(std::string(REQUEST_LINE) + "Host: 127.0.0.1\r\n\r\n");
+        EXPECT_THAT(connection.untilClosed(SOON), Optional(StartsWith("HTTP/1.1 500"))) << i;
+    }
+
+    EXPECT_EQ(log.errors(), "A web stand-in failed: the disk is full\nA web stand-in failed: the file is damaged\n");
 }
 
 } // namespace

@@ -20,20 +20,8 @@ constexpr std::size_t LONGEST_FORM_PATH = 200;
 /// A spell of cut-offs ends once none has come for so long.
 constexpr double QUIET_MS = 10'000;
 
-Reply answer(const HttpServer::Handler& handler, const httplib::Request& request) {
-    Request::Headers headers;
-    for (const auto& [name, value] : request.headers) {
-        headers.emplace(toLower(name), value);
-    }
-    try {
-        return handler(Request(request.method, request.target, std::move(headers), request.body));
-    } catch (const Refusal& refusal) {
-        return {refusal.status(), Reply::TEXT, refusal.what()};
-    } catch (const std::exception& failure) {
-        log::error("A web stand-in failed: {}", failure.what());
-        return {500, Reply::TEXT, "the service failed"};
-    }
-}
+/// Of failures that are told apart, so that each is logged once: a full disk fails every request from then on.
+constexpr std::size_t MOST_FAILURES_LOGGED = 32;
 
 void put(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -141,7 +129,7 @@ private:
 HttpServer::HttpServer(Handler handler, const std::string& host, int port, HttpLimits limits)
     : _handler(std::move(handler)), _server(std::make_unique<BoundedServer>(limits)) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        put(answer(_handler, request), response);
+        put(answer(request), response);
     };
     // Only a form needs the library's router, which reads the body but also runs a recursive pattern over the path.
     _server->Post(".*", serve);
@@ -178,6 +166,29 @@ HttpServer::~HttpServer() {
     }
     _server->stop();
     _serving.wait();
+}
+
+Reply HttpServer::answer(const httplib::Request& request) {
+    Request::Headers headers;
+    for (const auto& [name, value] : request.headers) {
+        headers.emplace(toLower(name), value);
+    }
+    try {
+        return _handler(Request(request.method, request.target, std::move(headers), request.body));
+    } catch (const Refusal& refusal) {
+        return {refusal.status(), Reply::TEXT, refusal.what()};
+    } catch (const std::exception& failure) {
+        logFailure(failure.what());
+        return {500, Reply::TEXT, "the service failed"};
+    }
+}
+
+void HttpServer::logFailure(const std::string& failure) {
+    const std::scoped_lock lock(_failuresMutex);
+    if (_failuresLogged.size() < MOST_FAILURES_LOGGED && _failuresLogged.insert(failure).second) {
+        log::error("A web stand-in failed: {}{}", failure,
+                   _failuresLogged.size() == MOST_FAILURES_LOGGED ? "; no further kind of failure is logged" : "");
+    }
 }
 
 int HttpServer::listen(const std::string& host, int port) {

@@ -7,6 +7,13 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace httplib {
+struct Request;
+} // namespace httplib
 
 namespace brisvale::standins {
 
@@ -27,7 +34,8 @@ public:
     static constexpr const char* LOOPBACK = "127.0.0.1";
     static constexpr int ANY_PORT = 0;
 
-    /// Called from several threads at once. A `Refusal` becomes its status, and any other exception status 500.
+    /// Called from several threads at once. A `Refusal` becomes its status, and any other exception status 500, with
+    /// a line in the log the first time that it fails so.
     using Handler = std::function<Reply(const Request&)>;
 
     /// Throws an `Error` when it cannot listen there.
@@ -40,12 +48,17 @@ public:
 
 private:
     int listen(const std::string& host, int port);
+    Reply answer(const httplib::Request& request);
+    void logFailure(const std::string& failure);
 
     class BoundedServer;
 
     Handler _handler;
     std::unique_ptr<BoundedServer> _server;
     std::string _url;
+    std::mutex _failuresMutex;
+    /// Each one's message.
+    std::set<std::string> _failuresLogged;
     std::future<bool> _serving;
 };
 
