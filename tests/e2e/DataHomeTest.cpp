@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -93,6 +96,62 @@ TEST(DataHome, AShotPastTheFileSizeLimitIsAnErrorThatLeavesTheEarlierShot) {
     EXPECT_TRUE(readFile(shots / "launch.png") == earlier);
     EXPECT_EQ(std::distance(fs::directory_iterator(shots.path()), {}), 1) << "nothing half written is left";
     EXPECT_EQ(game.ask("frames 1")["screen"], "launch");
+}
+
+/// What the game logs until it answers its first command.
+std::vector<std::string> linesOfAStart(const std::string& home) {
+    ChildProcess game({.command = {DRIVE_PROGRAM, "--size", "1280x720", "--data-home", home}, .withErrors = true});
+    game.writeLine("frames 1");
+    std::vector<std::string> lines;
+    for (auto line = game.readLine(); line && !line->starts_with("{"); line = game.readLine()) {
+        lines.push_back(*line);
+    }
+    EXPECT_EQ(game.finish(), 0);
+    return lines;
+}
+
+TEST(DataHome, TheGameStartsBesideAPipeAndSaysOnceThatTheFolderStaysOpen) {
+    const TemporaryFolder home;
+    home.write("notes.txt", "mine");
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(mkfifo((home / "stores.db").c_str(), S_IRUSR | S_IWUSR), 0);
+
+    const std::vector<std::string> lines = linesOfAStart(home.path());
+
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("other files") != line.npos; }), 1);
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("stores.db: it is not a file; going on without saving")));
+}
+
+TEST(DataHome, AnotherUserWhoMayWriteInTheDataHomeLearnsNothingFromIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can act as another user";
+    }
+    constexpr uid_t OTHER_USER = 65534;
+    const TemporaryFolder home;
+    const TemporaryFolder theirs;
+    home.write("notes.txt", "mine");
+    fs::permissions(home.path(), fs::perms::all);
+    // Their key, and their file in place of the database, each as they would make it.
+    const std::string key = home.write("items.key", std::string(32, 'k'));
+    fs::permissions(key,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const std::string database = theirs.write("stores.db", "");
+    fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::create_symlink(database, home / "stores.db");
+    for (const std::string& path : {key, database, home / "stores.db"}) {
+        ASSERT_EQ(lchown(path.c_str(), OTHER_USER, OTHER_USER), 0);
+    }
+
+    DrivenGame game(home);
+    game.logIn("Ada");
+    game.frames(10);
+
+    EXPECT_EQ(fs::file_size(database), 0U) << "nothing of the player reached their file";
+    EXPECT_EQ(readFile(key), std::string(32, 'k'));
+    EXPECT_EQ(fs::status(key).permissions() & fs::perms::others_read, fs::perms::others_read) << "not the game's";
 }
 
 TEST(DataHome, TheProgramsKeepTheirFilesFromOtherUsers) {
