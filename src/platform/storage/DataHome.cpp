@@ -88,9 +88,6 @@ bool closeFile(int folder, const std::string& name, std::optional<std::string>& 
     }
     const Descriptor file(opened);
     struct stat status {};
-    if (file.get() < 0 && errno != ELOOP) {
-        failure = fmt::format("{}: {}", name, std::strerror(errno));
-    }
     if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
         return false;
     }

@@ -131,7 +131,7 @@ bool sameFile(const std::string& path, const std::string& other) {
 /// version writes to is never anything else. Earlier versions wrote to a name that a user might give a copy of the
 /// key, so such a file goes only where nothing is lost with it: one that is empty, as a game left it before writing,
 /// or another name of the key file itself, as a game left it after, and which a copy never is.
-void removeHalfMadeKeys(const std::string& path, bool keyInUse) {
+void removeHalfMadeKeys(const std::string& path) {
     const std::filesystem::path keyFile(path);
     const std::string name = keyFile.filename().string();
     std::error_code listing;
@@ -145,7 +145,7 @@ void removeHalfMadeKeys(const std::string& path, bool keyInUse) {
         const Found found = readKey(entry->path());
         const bool useless = ours ? found.kind != Found::Kind::Unreadable
                                   : (found.kind == Found::Kind::WrongSize && found.size == 0) ||
-                                        (found.kind == Found::Kind::Key && keyInUse && sameFile(path, entry->path()));
+                                        (found.kind == Found::Kind::Key && sameFile(path, entry->path()));
         std::error_code ignored;
         if (useless) {
             std::filesystem::remove(entry->path(), ignored);
@@ -191,6 +191,7 @@ std::optional<std::string> installationKey(const std::string& path) {
         return std::nullopt;
     }
     const FolderLock lock(std::filesystem::path(path).parent_path());
+    removeHalfMadeKeys(path);
     Found found = readKey(path);
     if (found.kind == Found::Kind::WrongSize) {
         // Nothing was ever sealed under a key of another size. The file is kept beside, and so is each item that then
@@ -205,7 +206,6 @@ std::optional<std::string> installationKey(const std::string& path) {
         }
         found = readKey(path);
     }
-    removeHalfMadeKeys(path, found.kind == Found::Kind::Key);
     if (found.kind != Found::Kind::Key) {
         log::warning("{} cannot be read: {}; encrypted items are left as they are, and new ones will not outlast this "
                      "start",
