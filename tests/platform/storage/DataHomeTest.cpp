@@ -74,6 +74,24 @@ TEST_F(DataHomes, AreOpenOnlyToTheirUser) {
     EXPECT_EQ(Storage(_home).store("user").get("name"), Value("Ada"));
 }
 
+TEST_F(DataHomes, MayBeOrLieInALinkThatTheirUserMade) {
+    fs::create_directory(_folder / "elsewhere");
+    fs::create_symlink(_folder / "elsewhere/home", _folder / "home-link");
+    fs::create_symlink(_folder / "elsewhere", _folder / "folder-link");
+    for (const std::string& home : {_folder / "home-link", _folder / "folder-link/home"}) {
+        fs::remove_all(_folder / "elsewhere/home");
+        fs::create_directory(_folder / "elsewhere/home");
+        Storage(home).store("user").save("name", "Ada");
+        Storage(home).setEncryptedItem("id", "the device's id");
+
+        Storage storage(home);
+
+        EXPECT_EQ(storage.store("user").get("name"), Value("Ada")) << home;
+        EXPECT_EQ(storage.encryptedItem("id"), "the device's id") << home;
+        EXPECT_EQ(modeOf(home), fs::perms::owner_all) << home;
+    }
+}
+
 TEST_F(DataHomes, ASharedFolderIsLeftOpenButTheGamesFilesAreClosed) {
     // Named like the game's files, but none of them.
     for (const std::string name : {"notes.txt", "photos.db", "photos.db-wal", "items.key.backup", "stores.db.old"}) {
