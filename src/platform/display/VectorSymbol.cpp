@@ -22,7 +22,8 @@ VectorSymbol VectorSymbol::load(Display& display, std::string_view library, std:
     }
     std::vector<Frame> frames;
     for (const pugi::xml_node frame : symbol.children("frame")) {
-        frames.push_back({display.files().read(frame.attribute("file").value()), frame.attribute("label").value()});
+        const std::string file = frame.attribute("file").value();
+        frames.push_back({display.files().read(file), frame.attribute("label").value(), file});
     }
     VectorSymbol loaded(display, numberAttribute(symbol, "width"), numberAttribute(symbol, "height"),
                         std::move(frames));
@@ -35,8 +36,10 @@ Bitmap VectorSymbol::draw(std::size_t frame, const Rect& region, double reductio
         throw Error("{}: there is no frame {}", _source, frame);
     }
     const auto nearest = [reduction](double units) { return toInt(std::round(units / reduction)); };
+    const Frame& drawing = _frames[frame];
+    const std::string_view source = drawing.file.empty() ? std::string_view(_source) : drawing.file;
     const Bitmap whole =
-        nearest(_width) > 0 ? _display->graphics().drawSvg(_frames[frame].svg, nearest(_width), _source) : Bitmap();
+        nearest(_width) > 0 ? _display->graphics().drawSvg(drawing.svg, nearest(_width), source) : Bitmap();
     return whole.cropped(nearest(region.x), nearest(region.y), toInt(region.width / reduction),
                          toInt(region.height / reduction));
 }

@@ -18,6 +18,8 @@ public:
         std::string svg;
         /// May be empty.
         std::string label;
+        /// Where the drawing came from, which its errors name; empty for one made in memory.
+        std::string file;
     };
 
     VectorSymbol(Display& display, double width, double height, std::vector<Frame> frames);
