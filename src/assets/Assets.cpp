@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Movie.h"
 #include "platform/display/MovieLibrary.h"
 
@@ -135,7 +136,8 @@ void Assets::handleNextEntry() {
     const FrameSource source = frameSourceOf(entry);
     // An entry without a scale is a plain symbol, of which this game has none; a scale of another value is damage.
     if (const char* scale = entry.attribute("scale").value(); source == FrameSource::None && *scale != '\0') {
-        throw Error("{}: the entry \"{}\" has scale=\"{}\", which is not 1, 2 or 3", TEXTURE_LIST, name, scale);
+        throw Error("{}: the entry \"{}\" has scale=\"{}\", which is not 1, 2 or 3", TEXTURE_LIST,
+                    shortened(name, QUOTED_IN_ERROR), shortened(scale, QUOTED_IN_ERROR));
     }
     if (source == FrameSource::Symbol) {
         _textures.insert_or_assign(name, rasterise(entry));
@@ -154,10 +156,11 @@ TextureVector Assets::rasterise(pugi::xml_node entry) const {
         const int length = given != 0 ? given : toInt(own);
         if (length < SYMBOL_REDUCTION || length > MAX_SYMBOL_SIDE) {
             const std::string what = given != 0
-                                         ? fmt::format("{}=\"{}\"", attribute, entry.attribute(attribute).value())
+                                         ? fmt::format("{}=\"{}\"", attribute,
+                                                       shortened(entry.attribute(attribute).value(), QUOTED_IN_ERROR))
                                          : fmt::format("a symbol {} of {}", attribute, length);
-            throw Error("{}: the entry \"{}\" has {}, but a side must lie from {} to {}", TEXTURE_LIST, name, what,
-                        SYMBOL_REDUCTION, MAX_SYMBOL_SIDE);
+            throw Error("{}: the entry \"{}\" has {}, but a side must lie from {} to {}", TEXTURE_LIST,
+                        shortened(name, QUOTED_IN_ERROR), what, SYMBOL_REDUCTION, MAX_SYMBOL_SIDE);
         }
         return length;
     };

@@ -25,5 +25,7 @@ std::size_t characterCount(std::string_view text);
 std::string firstCharacters(std::string_view text, std::size_t count);
 /// The text, or its first `count` characters and "..." where it has more.
 std::string shortened(std::string_view text, std::size_t count);
+/// How much of a value read from a file an error line quotes.
+constexpr std::size_t QUOTED_IN_ERROR = 60;
 
 } // namespace brisvale
