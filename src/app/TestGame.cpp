@@ -129,6 +129,9 @@ void TestGame::pollAssets() {
     _launchScreen->setVal(_run.assets.texturAtlasRation());
     if (_run.assets.isInitReady() && _shippedSounds.checked()) {
         _assetPoll.cancel();
+        // Every picture that a layout names is known now, so a damaged layout ends the start here rather than the
+        // first time a screen is shown, which may be on the way to a run's result.
+        _display.layouts().check();
         _platform.device.setKeepAwake(_platform.device.active());
         createRankingClient();
     }

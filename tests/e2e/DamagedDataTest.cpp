@@ -14,6 +14,13 @@ using testing::StartsWith;
 
 constexpr int SECOND = 60;
 constexpr const char* LAUNCH_SYMBOL = R"(<symbol name="LaunchIntro">)";
+constexpr const char* RESULT_SYMBOL = R"(<symbol name="ResultScreen">)";
+constexpr const char* BADGE_SYMBOL = R"(<symbol name="RecordBadge">)";
+constexpr const char* RESULT_PANEL = R"(<image texture="panel" x="1136" y="170")";
+/// Far longer than an error line may quote.
+const std::string HUGE_VALUE(10'000'000, '9');
+/// Longer than any line that the game's errors should make.
+constexpr std::size_t LONGEST_LINE = 1'000;
 
 std::string replaceOnce(const std::string& text, const std::string& pattern, const std::string& replacement) {
     const std::size_t at = text.find(pattern);
@@ -60,6 +67,11 @@ std::string doublingSymbols() {
     return symbols + R"(<symbol name="Twice30"><quad width="1" height="1"/></symbol><symbol name="Replaced">)";
 }
 
+/// Symbol `name`'s parts lie inside 100,000 groups.
+std::string withDeepGroups(const std::string& layouts, const std::string& name) {
+    return replaceOnce(layouts, name, name + repeat("<group>", 100'000) + repeat("</group>", 100'000));
+}
+
 std::string damagedInTheMiddle(std::string sound) {
     sound.replace(sound.size() / 3, 400, 400, '\0');
     return sound;
@@ -89,6 +101,30 @@ const std::vector<Damage>& damages() {
         {"layouts/screens.xml",
          [](const std::string& layouts) { return replaceOnce(layouts, LAUNCH_SYMBOL, doublingSymbols()); },
          "more than 10000 parts", true},
+        // Screens that are first shown after a run, which would otherwise take its result with them.
+        {"layouts/screens.xml", [](const std::string& layouts) { return withDeepGroups(layouts, RESULT_SYMBOL); },
+         "symbol ResultScreen: its parts lie more than 64 deep", true},
+        {"layouts/screens.xml", [](const std::string& layouts) { return withDeepGroups(layouts, BADGE_SYMBOL); },
+         "symbol RecordBadge: its parts lie more than 64 deep", true},
+        {"layouts/screens.xml",
+         [](const std::string& layouts) {
+             return replaceOnce(layouts, RESULT_PANEL, R"(<image texture="panelX" x="1136" y="170")");
+         },
+         R"(symbol ResultScreen: there is no texture "panelX")", true},
+        {"layouts/screens.xml",
+         [](const std::string& layouts) {
+             return replaceOnce(layouts, RESULT_PANEL,
+                                fmt::format(R"(<image texture="{}" x="1136" y="170")", HUGE_VALUE));
+         },
+         R"(symbol ResultScreen: there is no texture "999999)", true},
+        {"layouts/screens.xml",
+         [](const std::string& layouts) {
+             return replaceOnce(layouts, R"(<place symbol="LoadyInverted" x="1136")",
+                                R"(<place symbol="Nowhere" x="1136")");
+         },
+         R"(symbol Progress_Spinner: it places the symbol "Nowhere")", true},
+        {"symbols/boost-glow/03.svg", [](const std::string&) { return "not a drawing"; }, "not a readable picture",
+         false},
         {"TextureList.xml", setInTextureList("D_BoostCollect", "width", "99999999999"), R"(width="99999999999")",
          false},
         {"TextureList.xml", setInTextureList("D_BoostCollect", "width", "-957"), R"(width="-957")", false},
@@ -96,6 +132,7 @@ const std::vector<Damage>& damages() {
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "-3"), R"(scale="-3")", false},
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "1e308"), R"(scale="1e308")", false},
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "abc"), R"(scale="abc")", false},
+        {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", HUGE_VALUE), R"(scale="999999)", false},
         {"atlases/standard/menu0.xml", withBareFrames, "a frame has no name", false},
         {"boot/standard.xml", withBareFrames, "a frame has no name", true},
         {"TileSetList.xml",
@@ -148,6 +185,7 @@ void expectTheOneLine(const Outcome& outcome, const std::string& program, const 
     ASSERT_FALSE(outcome.lines.empty()) << damage.reason;
     EXPECT_THAT(outcome.lines.back(),
                 AllOf(StartsWith(program + ": "), HasSubstr(damage.file), HasSubstr(damage.reason)));
+    EXPECT_LT(outcome.lines.back().size(), LONGEST_LINE) << damage.reason;
     EXPECT_THAT(outcome.lines, testing::Contains(StartsWith(program + ": ")).Times(1)) << damage.reason;
     EXPECT_EQ(outcome.status, 1) << damage.reason;
 }

@@ -1,5 +1,6 @@
 #include "platform/display/LayoutBuilder.h"
 
+#include "platform/core/Strings.h"
 #include "platform/display/InputField.h"
 #include "platform/display/Quad.h"
 #include "platform/display/SlicedImage.h"
@@ -89,9 +90,13 @@ NodePtr LayoutBuilder::makePart(pugi::xml_node element) {
         return std::make_shared<Node>();
     }
     if (kind == "place") {
-        return _layouts.create(element.attribute("symbol").value());
+        const std::string_view placed = element.attribute("symbol").value();
+        if (!_layouts.contains(placed)) {
+            fail(fmt::format("it places the symbol \"{}\", which no layout has", shortened(placed, QUOTED_IN_ERROR)));
+        }
+        return _layouts.create(placed);
     }
-    fail(fmt::format("<{}> is not a part", kind));
+    fail(fmt::format("<{}> is not a part", shortened(kind, QUOTED_IN_ERROR)));
 }
 
 NodePtr LayoutBuilder::makeImage(pugi::xml_node element) const {
@@ -99,7 +104,7 @@ NodePtr LayoutBuilder::makeImage(pugi::xml_node element) const {
     const auto& source = _layouts._textureSource.texture;
     const TexturePtr texture = source ? source(name) : nullptr;
     if (!texture) {
-        fail(fmt::format("there is no texture \"{}\"", name));
+        fail(fmt::format("there is no texture \"{}\"", shortened(name, QUOTED_IN_ERROR)));
     }
     const double width = number(element, "width", texture->width);
     const double height = number(element, "height", texture->height);
@@ -119,7 +124,7 @@ NodePtr LayoutBuilder::makeAnimation(pugi::xml_node element) {
     const auto& source = _layouts._textureSource.frames;
     TextureVector frames = source ? source(prefix) : TextureVector();
     if (frames.empty()) {
-        fail(fmt::format("there are no textures \"{}\"", prefix));
+        fail(fmt::format("there are no textures \"{}\"", shortened(prefix, QUOTED_IN_ERROR)));
     }
     auto animation = std::make_shared<TextureClip>(std::move(frames), number(element, "fps", DEFAULT_FPS));
     _clip.addAnimation(animation);
@@ -174,7 +179,8 @@ TextFormat LayoutBuilder::textFormat(pugi::xml_node element) const {
 double LayoutBuilder::number(pugi::xml_node element, const char* name, double whenMissing) const {
     const double value = numberAttribute(element, name, whenMissing);
     if (!std::isfinite(value)) {
-        fail(fmt::format("{}=\"{}\" is not a number", name, element.attribute(name).value()));
+        fail(fmt::format("{}=\"{}\" is not a number", name,
+                         shortened(element.attribute(name).value(), QUOTED_IN_ERROR)));
     }
     return value;
 }
@@ -184,7 +190,7 @@ Color LayoutBuilder::color(pugi::xml_node element, const char* name) const {
     const char* end = text.data() + text.size();
     Color value = 0;
     if (text.size() != 7 || text.front() != '#' || std::from_chars(&text[1], end, value, 16).ptr != end) {
-        fail(fmt::format("{}=\"{}\" is not a colour of the form #RRGGBB", name, text));
+        fail(fmt::format("{}=\"{}\" is not a colour of the form #RRGGBB", name, shortened(text, QUOTED_IN_ERROR)));
     }
     return value;
 }
@@ -194,13 +200,13 @@ int LayoutBuilder::choice(pugi::xml_node element, const char* name, std::initial
     const std::string_view text = element.attribute(name).value();
     const auto* found = std::ranges::find(values, text);
     if (found == values.end() && !text.empty()) {
-        fail(fmt::format("{}=\"{}\" is not known", name, text));
+        fail(fmt::format("{}=\"{}\" is not known", name, shortened(text, QUOTED_IN_ERROR)));
     }
     return text.empty() ? whenMissing : static_cast<int>(found - values.begin());
 }
 
 void LayoutBuilder::fail(std::string_view reason) const {
-    throw Error("{}: symbol {}: {}", _symbol->source, _clip.symbolName(), reason);
+    throw Error("{}: symbol {}: {}", _symbol->source, shortened(_clip.symbolName(), QUOTED_IN_ERROR), reason);
 }
 
 } // namespace brisvale

@@ -1,10 +1,17 @@
 #include "platform/display/Layouts.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Strings.h"
 #include "platform/display/LayoutBuilder.h"
 #include "platform/display/TextField.h"
 
 namespace brisvale {
+
+namespace {
+
+constexpr const char* INDEX = "layouts/index.xml";
+
+} // namespace
 
 Layouts::Layouts(const Files& files) : _files(files) {}
 
@@ -26,7 +33,7 @@ void Layouts::setLocalizer(Localizer localizer) {
 }
 
 NodePtr Layouts::localize(std::string_view id, std::shared_ptr<TextField> field) const {
-    return !id.empty() && _localizer ? _localizer(id, std::move(field)) : field;
+    return !id.empty() && _localizer && !_checking ? _localizer(id, std::move(field)) : field;
 }
 
 void Layouts::registerFactory(std::string className, Factory factory) {
@@ -35,12 +42,35 @@ void Layouts::registerFactory(std::string className, Factory factory) {
 
 std::shared_ptr<LayoutClip> Layouts::create(std::string_view symbol) {
     const std::shared_ptr<const Symbol> found = find(symbol);
+    if (_checking) {
+        return std::make_shared<LayoutClip>(symbol);
+    }
     for (const std::string_view name : {std::string_view(found->element.attribute("class").value()), symbol}) {
         if (const auto factory = _factories.find(name); factory != _factories.end()) {
             return factory->second(symbol);
         }
     }
     return std::make_shared<LayoutClip>(symbol);
+}
+
+bool Layouts::contains(std::string_view symbol) {
+    if (!_symbols.contains(symbol)) {
+        readShipped();
+    }
+    return _symbols.contains(symbol);
+}
+
+void Layouts::check() {
+    _checking = true;
+    try {
+        for (const std::string& name : symbolNames()) {
+            LayoutClip clip(name);
+        }
+    } catch (...) {
+        _checking = false;
+        throw;
+    }
+    _checking = false;
 }
 
 std::vector<std::string> Layouts::symbolNames() {
@@ -59,7 +89,7 @@ std::shared_ptr<const Layouts::Symbol> Layouts::find(std::string_view name) {
     }
     const auto entry = _symbols.find(name);
     if (entry == _symbols.end()) {
-        throw Error("layouts: there is no symbol \"{}\"", name);
+        throw Error("{}: no layout has the symbol \"{}\"", INDEX, shortened(name, QUOTED_IN_ERROR));
     }
     return entry->second;
 }
@@ -69,7 +99,7 @@ void Layouts::readShipped() {
         return;
     }
     const auto added = _symbols;
-    const XmlDocument index = _files.readXml("layouts/index.xml");
+    const XmlDocument index = _files.readXml(INDEX);
     for (const pugi::xml_node file : index.root().children("file")) {
         const std::string_view path = file.attribute("path").value();
         add(_files.readXml(path), path);

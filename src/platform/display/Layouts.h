@@ -53,7 +53,11 @@ public:
 
     /// Builds a symbol as if a layout had placed it.
     std::shared_ptr<LayoutClip> create(std::string_view symbol);
+    bool contains(std::string_view symbol);
     std::vector<std::string> symbolNames();
+    /// Builds every symbol once, as plain clips, so that a damaged layout throws its `Error` now rather than when a
+    /// screen first shows it. The texture source must be able to answer for every picture by then.
+    void check();
 
 private:
     friend class LayoutBuilder;
@@ -72,6 +76,8 @@ private:
     int _depth = 0;
     /// By the outermost of them, with all that it places.
     int _partsBuilt = 0;
+    /// While `check` runs, no class of the game is made and no text is localized: only the layouts are built.
+    bool _checking = false;
 };
 
 } // namespace brisvale
