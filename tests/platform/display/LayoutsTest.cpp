@@ -84,12 +84,34 @@ TEST_F(Layout, AMistakeIsNamedWithItsFile) {
                                       {"<quad color='#12345Z'/>", "#12345Z"},
                                       {"<text align='top'/>", "top"},
                                       {"<circle/>", "circle"},
-                                      {"<place symbol='Bad'/>", "itself"}}) {
+                                      {"<place symbol='Bad'/>", "itself"},
+                                      {"<place symbol='Nowhere'/>", "symbol Bad: it places the symbol \"Nowhere\""}}) {
         layouts.add(XmlDocument::parse(fmt::format("<layouts><symbol name='Bad'>{}</symbol></layouts>", part), ""),
                     "bad.xml");
         EXPECT_THAT([&] { layouts.create("Bad"); },
                     testing::ThrowsMessage<Error>(AllOf(HasSubstr("bad.xml"), HasSubstr(named))));
     }
+}
+
+TEST_F(Layout, TheCheckBuildsEverySymbolWithoutTheGamesClasses) {
+    int made = 0;
+    layouts.registerFactory("Button", [&made](std::string_view symbol) {
+        ++made;
+        return std::make_shared<LayoutClip>(symbol);
+    });
+    layouts.setLocalizer([&made](std::string_view, std::shared_ptr<TextField> field) {
+        ++made;
+        return field;
+    });
+    EXPECT_NO_THROW(layouts.check());
+    EXPECT_EQ(made, 0);
+
+    layouts.add(XmlDocument::parse("<layouts><symbol name='Unshown'><image texture='gone'/></symbol></layouts>", ""),
+                "late.xml");
+    EXPECT_THAT([&] { layouts.check(); },
+                testing::ThrowsMessage<Error>(HasSubstr(R"(late.xml: symbol Unshown: there is no texture "gone")")));
+    layouts.create("Popup");
+    EXPECT_EQ(made, 2) << "after a failed check, the classes and the localizer take part again";
 }
 
 } // namespace
