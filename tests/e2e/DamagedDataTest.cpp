@@ -17,8 +17,6 @@ constexpr const char* LAUNCH_SYMBOL = R"(<symbol name="LaunchIntro">)";
 constexpr const char* RESULT_SYMBOL = R"(<symbol name="ResultScreen">)";
 constexpr const char* BADGE_SYMBOL = R"(<symbol name="RecordBadge">)";
 constexpr const char* RESULT_PANEL = R"(<image texture="panel" x="1136" y="170")";
-/// Far longer than an error line may quote.
-const std::string HUGE_VALUE(10'000'000, '9');
 /// Longer than any line that the game's errors should make.
 constexpr std::size_t LONGEST_LINE = 1'000;
 
@@ -65,6 +63,12 @@ std::string doublingSymbols() {
                         level, level + 1);
     }
     return symbols + R"(<symbol name="Twice30"><quad width="1" height="1"/></symbol><symbol name="Replaced">)";
+}
+
+/// Far longer than an error line may quote.
+const std::string& hugeValue() {
+    static const std::string value = repeat("9", 10'000'000);
+    return value;
 }
 
 /// Symbol `name`'s parts lie inside 100,000 groups.
@@ -114,7 +118,7 @@ const std::vector<Damage>& damages() {
         {"layouts/screens.xml",
          [](const std::string& layouts) {
              return replaceOnce(layouts, RESULT_PANEL,
-                                fmt::format(R"(<image texture="{}" x="1136" y="170")", HUGE_VALUE));
+                                fmt::format(R"(<image texture="{}" x="1136" y="170")", hugeValue()));
          },
          R"(symbol ResultScreen: there is no texture "999999)", true},
         {"layouts/screens.xml",
@@ -132,7 +136,7 @@ const std::vector<Damage>& damages() {
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "-3"), R"(scale="-3")", false},
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "1e308"), R"(scale="1e308")", false},
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "abc"), R"(scale="abc")", false},
-        {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", HUGE_VALUE), R"(scale="999999)", false},
+        {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", hugeValue()), R"(scale="999999)", false},
         {"atlases/standard/menu0.xml", withBareFrames, "a frame has no name", false},
         {"boot/standard.xml", withBareFrames, "a frame has no name", true},
         {"TileSetList.xml",
