@@ -5,8 +5,8 @@
 #include "account/ranking/FamePages.h"
 #include "account/social/CustomSocialConnector.h"
 #include "kit/text/LocalizedTextGame.h"
+#include "platform/core/Error.h"
 #include "platform/core/Files.h"
-#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Xml.h"
 #include "platform/device/PageBridge.h"
@@ -46,22 +46,22 @@ WebServiceManager::WebServiceManager(Platform& platform, LoginEventHub& hub, Soc
     _handles += _parts->login.completed.connect([this] { _parts->clubs.checkSeason(); });
     _handles += _parts->social.postFinished.connect(
         [this](bool posted) { (posted ? _parts->postSuccess : _parts->postSFail).call(); });
-    _handles += platform.files.load(
-        "login_config.xml", [this](const std::string& text) { start(text); }, [this](const Error&) { start(""); });
+    // A shipped file: without it the game could never connect, so a missing or damaged one ends the start.
+    _handles += platform.files.load(CONFIGURATION, [this](const std::string& text) { start(text); });
 }
 
 WebServiceManager::~WebServiceManager() = default;
 
 void WebServiceManager::start(const std::string& configuration) {
-    if (const auto document = XmlDocument::tryParse(configuration)) {
-        const std::string& replacement = _parts->context.platform.settings.text("ranking.url");
-        const std::string base = replacement.empty() ? textOf(document->root().child("webserviceUrl")) : replacement;
-        // Every path brings its own slash.
-        _parts->context.serviceBase = base.substr(0, base.find_last_not_of('/') + 1);
-        _parts->loginUrl = textOf(document->root().child("loginUrl"));
-    } else {
-        log::error("--->Error: no login request data loaded");
+    const XmlDocument document = XmlDocument::parse(configuration, CONFIGURATION);
+    const std::string& replacement = _parts->context.platform.settings.text("ranking.url");
+    const std::string base = replacement.empty() ? textOf(document.root().child("webserviceUrl")) : replacement;
+    if (base.empty()) {
+        throw Error("{}: it names no webserviceUrl", CONFIGURATION);
     }
+    // Every path brings its own slash.
+    _parts->context.serviceBase = base.substr(0, base.find_last_not_of('/') + 1);
+    _parts->loginUrl = textOf(document.root().child("loginUrl"));
     _parts->started = true;
     _parts->clubs.load();
     if (_parts->context.stage != nullptr) {

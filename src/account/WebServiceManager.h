@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace brisvale {
 
@@ -19,7 +20,8 @@ class SocialSdk;
 /// The game's one client of the ranking service, and the owner of the login state. It is a facade: the work is done by
 /// `ClubRankings`, `FamePages`, `LoginChain` and `CustomSocialConnector`.
 ///
-/// Once made, it reads "login_config.xml" and loads the clubs. When it also has a stage it restores the last login,
+/// Once made, it reads "login_config.xml" and loads the clubs; a tick throws the `Error` if that file is missing or
+/// damaged. When it also has a stage it restores the last login,
 /// which always ends in `LOGIN_STATUS_CHANGED`, with or without a network.
 class WebServiceManager final : public AccountEvents, public Current<WebServiceManager> {
 public:
@@ -27,6 +29,8 @@ public:
     /// As an offset: the page around the player, or the service's default page while nobody is logged in.
     static constexpr std::int32_t AROUND_PLAYER = -1;
     static constexpr std::int32_t PAGE_SIZE = 25;
+    /// The shipped file that names the services.
+    static constexpr std::string_view CONFIGURATION = "login_config.xml";
 
     WebServiceManager(Platform& platform, LoginEventHub& hub, SocialSdk& social, PushService& push);
     ~WebServiceManager();

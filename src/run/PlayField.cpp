@@ -1,7 +1,7 @@
 #include "run/PlayField.h"
 
-#include "kit/text/LocalizedTextGame.h"
 #include "platform/Platform.h"
+#include "platform/core/Error.h"
 #include "platform/core/Scheduler.h"
 #include "run/Countdown.h"
 #include "run/RunServices.h"
@@ -16,9 +16,7 @@ constexpr double ASSET_CHECK_MS = 100;
 
 } // namespace
 
-PlayField::PlayField(RunServices& services) : _services(services), _gameLayer(add<Node>()), _menuLayer(add<Node>()) {
-    LocalizedTextGame::inst().setLanguageTable("data/translations/Brisvale_translations.xml");
-}
+PlayField::PlayField(RunServices& services) : _services(services), _gameLayer(add<Node>()), _menuLayer(add<Node>()) {}
 
 PlayField::~PlayField() = default;
 

@@ -114,17 +114,17 @@ TEST_F(Login, NoAnswerHoweverBrokenStopsTheStartOrLosesTheCachedLogin) {
     }
 }
 
-TEST_F(Login, AnUnreadableConfigurationIsLikeAServiceThatIsDown) {
-    start()->loginByDevice("Mira");
-    for (const auto& content : {std::optional<std::string>(), std::optional<std::string>("<data><web")}) {
-        const log::Capture log;
+TEST_F(Login, AnUnreadableConfigurationEndsTheStartWithAnErrorThatNamesIt) {
+    for (const auto& [content, reason] : std::vector<std::pair<std::optional<std::string>, std::string>>{
+             {std::nullopt, "No such file"},
+             {"<data><web", "login_config.xml"},
+             {"<data><loginUrl>page</loginUrl></data>", "names no webserviceUrl"}}) {
+        rankingUrl = "";
         const Game started = prepare();
         AccountGame& game = *started;
         game.files.substitute("login_config.xml", content);
-        game.start();
-        EXPECT_THAT(log.text(), HasSubstr("--->Error: no login request data loaded"));
-        EXPECT_TRUE(game->logedIn());
-        EXPECT_TRUE(game->rankingLoadError());
+        EXPECT_THAT([&] { game.start(); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("login_config.xml"), HasSubstr(reason))));
     }
 }
 

@@ -76,6 +76,10 @@ std::string withDeepGroups(const std::string& layouts, const std::string& name) 
     return replaceOnce(layouts, name, name + repeat("<group>", 100'000) + repeat("</group>", 100'000));
 }
 
+std::string firstHalf(const std::string& text) {
+    return text.substr(0, text.size() / 2);
+}
+
 std::string damagedInTheMiddle(std::string sound) {
     sound.replace(sound.size() / 3, 400, 400, '\0');
     return sound;
@@ -144,7 +148,12 @@ const std::vector<Damage>& damages() {
          "has no url", false},
         {"sounds/Snd_Jump.ogg", [](const std::string&) { return std::nullopt; }, "No such file", true},
         {"sounds/Snd_CountDone.ogg", [](const std::string&) { return "not a sound"; }, "not an Ogg Vorbis sound", true},
-        {"sounds/MainMusic.ogg", damagedInTheMiddle, "the sound is damaged", true}};
+        {"sounds/MainMusic.ogg", damagedInTheMiddle, "the sound is damaged", true},
+        {"login_config.xml", [](const std::string&) { return std::nullopt; }, "No such file", true},
+        {"login_config.xml", firstHalf, ": line ", true},
+        {"translations/Brisvale_translations.xml", [](const std::string&) { return std::nullopt; }, "No such file",
+         true},
+        {"translations/Brisvale_translations.xml", firstHalf, ": line ", true}};
     return all;
 }
 

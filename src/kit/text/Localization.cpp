@@ -2,7 +2,6 @@
 
 #include "platform/core/Digests.h"
 #include "platform/core/Files.h"
-#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Xml.h"
 #include "platform/device/Device.h"
@@ -10,30 +9,18 @@
 #include <algorithm>
 
 namespace brisvale {
-namespace {
-
-void logUnusableTable(const Error& error) {
-    log::warning("no language table: {}", error.what());
-}
-
-} // namespace
-
 void Localization::setLanguageTable(std::string_view path) {
-    _loads += _platform.files.load(
-        path, [this, source = std::string(path)](const std::string& content) { onTableLoaded(source, content); },
-        logUnusableTable);
+    // The tables are shipped, so one that cannot be read ends the program with its error rather than leaving the
+    // players with text ids.
+    _loads += _platform.files.load(path, [this, source = std::string(path.substr(0, path.find('?')))](
+                                             const std::string& content) { onTableLoaded(source, content); });
 }
 
 void Localization::onTableLoaded(std::string_view path, const std::string& content) {
-    try {
-        const XmlDocument document = XmlDocument::parse(content, path);
-        load(document.root(), _languageTable ? *_languageTable : _languageTable.emplace());
-        for (const pugi::xml_node languages : document.root().children("supportedLanguages")) {
-            _supportedLanguages = split(textOf(languages), ",");
-        }
-    } catch (const Error& error) {
-        logUnusableTable(error);
-        return;
+    const XmlDocument document = XmlDocument::parse(content, path);
+    load(document.root(), _languageTable ? *_languageTable : _languageTable.emplace());
+    for (const pugi::xml_node languages : document.root().children("supportedLanguages")) {
+        _supportedLanguages = split(textOf(languages), ",");
     }
     _eventHub.dispatch(TEXTS_LOADED);
 }

@@ -18,7 +18,7 @@ public:
 
     virtual ~Localization() = default;
 
-    /// Starts loading a table. One that is missing or malformed is logged and changes nothing.
+    /// Starts loading a shipped table. A tick throws the `Error` of one that is missing or malformed.
     void setLanguageTable(std::string_view path);
     bool hasTable() const { return _languageTable.has_value(); }
 
