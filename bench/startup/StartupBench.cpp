@@ -1,5 +1,6 @@
 // How soon the real game shows its screens. It needs a display, such as xvfb-run's.
 
+#include "platform/display/TextEngine.h"
 #include "real/RealGame.h"
 #include "screens/GameContainer.h"
 #include "standins/web/http/HttpServer.h"
@@ -68,6 +69,17 @@ void startUpWithASlowService(benchmark::State& state) {
     measureLaunch(state, slow.url());
 }
 BENCHMARK(startUpWithASlowService)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// What the start spends on opening every font file and drawing a letter of each, which it once left to their first
+/// use.
+void openTheFonts(benchmark::State& state) {
+    RealGame real;
+    for (auto _ : state) {
+        TextEngine fonts(real.desktop.platform.files, real.desktop.display.graphics());
+        fonts.openScalableFonts();
+    }
+}
+BENCHMARK(openTheFonts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// From the request to the end of the new screen's first frame. The goal is 50 ms, also for the first visit. An
 /// ordinary frame of the new screen is given too: without a GPU, drawing is most of the time.

@@ -40,6 +40,7 @@ TestGame::TestGame(Platform& platform, Display& display, const OutsideParties& p
       _services(platform, _kit.sound, display.scene(), parties.device, std::string(VERSION)),
       _dialogs(platform.scheduler),
       _menus(display, parties.webViews) {
+    display.textEngine().openScalableFonts();
     _connections += _kit.texts.reported.connect(traceTextReport);
     _kit.texts.setLanguageTable(
         fmt::format("{}?noCache={}", LocalizedTextGame::SHIPPED_TABLE, platform.scheduler.epochMs()));

@@ -153,7 +153,10 @@ const std::vector<Damage>& damages() {
         {"login_config.xml", firstHalf, ": line ", true},
         {"translations/Brisvale_translations.xml", [](const std::string&) { return std::nullopt; }, "No such file",
          true},
-        {"translations/Brisvale_translations.xml", firstHalf, ": line ", true}};
+        {"translations/Brisvale_translations.xml", firstHalf, ": line ", true},
+        {"fonts/Carlito-Regular.ttf", firstHalf, R"(the font is damaged: it draws no "A")", true},
+        {"fonts/Carlito-BoldItalic.ttf", firstHalf, R"(the font is damaged: it draws no "A")", true},
+        {"fonts/Roboto-BlackItalic.ttf", [](const std::string&) { return std::nullopt; }, "No such file", true}};
     return all;
 }
 

@@ -18,6 +18,12 @@ void TextEngine::registerBitmapFont(std::string_view texturePath, std::string_vi
     _bitmapFaces.try_emplace(name, std::move(face));
 }
 
+void TextEngine::openScalableFonts() {
+    for (const std::string_view path : SCALABLE_FONTS) {
+        scalableFace(path);
+    }
+}
+
 double TextEngine::measure(std::string_view text, const TextFormat& format) {
     const std::u32string characters = decodeUtf8(text);
     Typeface& face = faceFor(format, characters);
@@ -36,15 +42,15 @@ FontMetrics TextEngine::metrics(const TextFormat& format) {
 Typeface& TextEngine::faceFor(const TextFormat& format, std::u32string_view text) {
     if (format.font == "Calibri" || format.font == "Arial") {
         if (format.bold) {
-            return scalableFace(format.italic ? "fonts/Carlito-BoldItalic.ttf" : "fonts/Carlito-Bold.ttf");
+            return scalableFace(format.italic ? BOLD_ITALIC : BOLD);
         }
-        return scalableFace(format.italic ? "fonts/Carlito-Italic.ttf" : "fonts/Carlito-Regular.ttf");
+        return scalableFace(format.italic ? ITALIC : REGULAR);
     }
     if (const auto entry = _bitmapFaces.find(format.font);
         entry != _bitmapFaces.end() && entry->second->canShow(text)) {
         return *entry->second;
     }
-    return scalableFace("fonts/Roboto-BlackItalic.ttf");
+    return scalableFace(TITLES);
 }
 
 Typeface& TextEngine::scalableFace(std::string_view path) {

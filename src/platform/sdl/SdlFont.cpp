@@ -10,6 +10,10 @@ namespace brisvale {
 
 namespace {
 
+/// The letter and size that every font must draw at its opening.
+constexpr char32_t PROBE_LETTER = U'A';
+constexpr double PROBE_SIZE = 16;
+
 /// SDL measures in whole pixels. At this size they are the font's own design units.
 constexpr int MEASURING_SIZE = 2048;
 /// Sizes are whole points too, and at this resolution a point is a quarter pixel.
@@ -45,7 +49,12 @@ GlyphMask inkOf(const SDL_Surface& surface, int penX, int baseline) {
 } // namespace
 
 SdlFont::SdlFont(std::string bytes, std::string_view source)
-    : _bytes(std::move(bytes)), _source(source), _measuring(open()) {}
+    : _bytes(std::move(bytes)), _source(source), _measuring(open()) {
+    // A file cut short still has a sound header, and would then draw every text as nothing.
+    if (SdlFont::rasterize(PROBE_LETTER, PROBE_SIZE).height == 0) {
+        throw Error("{}: the font is damaged: it draws no \"{}\"", _source, encodeUtf8(std::u32string{PROBE_LETTER}));
+    }
+}
 
 SdlFont::FontPtr SdlFont::open() const {
     FontPtr font(TTF_OpenFontRW(streamOver(_bytes), 1, MEASURING_SIZE));

@@ -10,6 +10,7 @@ namespace brisvale {
 /// A TrueType font, unhinted, so that a text keeps its proportions at every size.
 class SdlFont final : public FontFile {
 public:
+    /// Throws an `Error` that names `source` unless the font opens and draws a letter.
     SdlFont(std::string bytes, std::string_view source);
 
     FontMetrics metrics() override;
