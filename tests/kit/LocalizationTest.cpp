@@ -1,6 +1,7 @@
 #include "kit/KitTest.h"
 #include "kit/text/LocalizedTextClip.h"
 #include "kit/text/LocalizedTextUI.h"
+#include "platform/core/Error.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 
@@ -33,11 +34,12 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheIdWhichIsRecordedOnce) {
     EXPECT_THAT(device.clipboard, testing::ContainsRegex(R"(<text id="D">\s*<en><!\[CDATA\[D\]\]></en>\s*<de />)"));
 }
 
-TEST_F(Texts, ALaterTableReplacesWholeEntriesAndABrokenOneNothing) {
+TEST_F(Texts, ALaterTableReplacesWholeEntriesAndABrokenOneThrowsAndChangesNothing) {
     loadTexts(_texts, R"(<text id="A"><en>one</en><de>eins</de></text><text id="B"><en>two</en></text>)");
     loadTexts(_texts,
               R"(<text id="A"><en>Zm9v</en></text><encoded>true</encoded><text id="C"><en>YQ0KYg==</en></text>)");
-    loadTexts(_texts, R"(<text id="B"><en>broken</text>)");
+    EXPECT_THAT([&] { loadTexts(_texts, R"(<text id="B"><en>broken</text>)"); },
+                testing::ThrowsMessage<Error>(testing::StartsWith("texts.xml: line 1: ")));
     _texts.setLanguage("de");
 
     EXPECT_EQ(_texts.getText("A"), "Zm9v");
