@@ -9,9 +9,16 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
-/// The D-Bus library, through which SDL reaches the desktop, keeps a buffer until the process ends.
+/// The D-Bus library, through which SDL reaches the desktop, keeps a buffer until the process ends. SDL_image leaves
+/// the 16 bytes of an empty drawing behind when it refuses an SVG that parses to nothing; the picture is refused with
+/// an error all the same, and the stack has no frame of SDL_image's to name.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:brisvale::rasterizeSvg\nleak:brisvale::SdlGraphics::drawSvg";
+}
+
+/// A program's last line is its own, also where a suppressed leak was found.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 #endif
 
