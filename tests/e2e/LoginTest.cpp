@@ -269,6 +269,16 @@ void enterSocialName(DrivenGame& game, const std::string& name) {
     game.frames(10);
 }
 
+/// Opens the partner form by that button, sends it, and closes it while its request is under way.
+std::function<void(DrivenGame&)> partnerFormClosedAtOnce(const char* opener) {
+    return [opener](DrivenGame& game) {
+        tapWhenOffered(game, opener);
+        typeIntoPartnerForm(game);
+        tapWhenOffered(game, "btnLogin");
+        tapWhenOffered(game, "btnClose");
+    };
+}
+
 /// Each starts a sign-in or a link from the launch box or the link popup, and leaves it under way.
 struct WayIn {
     const char* name;
@@ -276,28 +286,19 @@ struct WayIn {
 };
 
 const std::vector<WayIn>& waysIn(bool linking) {
-    static const std::vector<WayIn> launch{{"the social network",
-                                            [](DrivenGame& game) {
-                                                tapWhenOffered(game, "socialLogin");
-                                                enterSocialName(game, "Ada");
-                                            }},
-                                           {"the partner form, closed at once", [](DrivenGame& game) {
-                                                tapWhenOffered(game, "partnerLogin");
-                                                typeIntoPartnerForm(game);
-                                                tapWhenOffered(game, "btnLogin");
-                                                tapWhenOffered(game, "btnClose");
-                                            }}};
+    static const std::vector<WayIn> launch{
+        {"the social network",
+         [](DrivenGame& game) {
+             tapWhenOffered(game, "socialLogin");
+             enterSocialName(game, "Ada");
+         }},
+        {"the partner form, closed at once", partnerFormClosedAtOnce("partnerLogin")}};
     static const std::vector<WayIn> link{{"the social network",
                                           [](DrivenGame& game) {
                                               tapWhenOffered(game, "btnFB");
                                               enterSocialName(game, "Ada");
                                           }},
-                                         {"the partner form, closed at once", [](DrivenGame& game) {
-                                              tapWhenOffered(game, "btnQuorvik");
-                                              typeIntoPartnerForm(game);
-                                              tapWhenOffered(game, "btnLogin");
-                                              tapWhenOffered(game, "btnClose");
-                                          }}};
+                                         {"the partner form, closed at once", partnerFormClosedAtOnce("btnQuorvik")}};
     return linking ? link : launch;
 }
 

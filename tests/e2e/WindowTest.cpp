@@ -95,9 +95,8 @@ private:
     ChildProcess _game;
 };
 
-TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
-    const Places places = findButtons();
-    WindowedGame game;
+/// From the name field, by mouse and keyboard, into a run, and then a clean exit.
+void playIntoARun(WindowedGame& game, const Places& places) {
     game.waitForLog("Waiting for a login");
     game.fillIn(places.at("input"), "Ada");
     game.waitForLog("Changing to screen 0");
@@ -107,6 +106,12 @@ TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
     game.click(places.at("BtnSkip_GameScreen"));
     game.waitForLog("The run begins");
     game.expectACleanExit();
+}
+
+TEST(Window, MouseAndKeyboardLeadFromTheNameFieldIntoARun) {
+    const Places places = findButtons();
+    WindowedGame game;
+    playIntoARun(game, places);
 }
 
 // The game is played sideways: an upright desktop, or one of a shape that the game is not made for, shows the
@@ -124,15 +129,7 @@ TEST(Window, AFullScreenOfAnotherShapeTakesTheMouseWhereThePictureIs) {
             place = {place[0] + corner[0], place[1] + corner[1]};
         }
         WindowedGame game(GAME_PROGRAM, {"--fullscreen"}, screen);
-        game.waitForLog("Waiting for a login");
-        game.fillIn(places.at("input"), "Ada");
-        game.waitForLog("Changing to screen 0");
-        game.click(places.at("quickStart"));
-        game.click(places.at("BtnPlayWithoutTeam"));
-        game.waitForLog("The intro begins");
-        game.click(places.at("BtnSkip_GameScreen"));
-        game.waitForLog("The run begins");
-        game.expectACleanExit();
+        playIntoARun(game, places);
     }
 }
 
