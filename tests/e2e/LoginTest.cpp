@@ -402,9 +402,11 @@ TEST(Login, ALinkThatAnswersAfterALogoutChangesNothing) {
 
         // The box that offered the link still does, and the one of the next screen offers the logout.
         game.press("linkAccount");
+        // The first link already asked once, so the held request is the one past what was asked so far.
+        const int before = service.requestsTo(held);
         service.setHolding(true, held);
         waysIn(true)[0].take(game);
-        waitWithoutSettling(game, "the held request", [&] { return service.requestsTo(held) > 0; });
+        waitWithoutSettling(game, "the held request", [&] { return service.requestsTo(held) > before; });
         tapWhenOffered(game, "rankings");
         tapWhenOffered(game, "home");
         tapWhenOffered(game, "logout");
