@@ -85,6 +85,21 @@ std::string damagedInTheMiddle(std::string sound) {
     return sound;
 }
 
+std::string withFirstFrameFarRight(std::string atlas) {
+    const std::size_t at = atlas.find(R"( x=")", atlas.find("<frame ")) + 4;
+    return atlas.replace(at, atlas.find('"', at) - at, "99999");
+}
+
+/// The PNG's header tells another size; the pixels that follow stay as they were.
+std::string withPageSide(std::string png, std::uint32_t side) {
+    for (const std::size_t at : {16U, 20U}) {
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            png.at(at + byte) = static_cast<char>(side >> (8 * (3 - byte)) & 0xFFU);
+        }
+    }
+    return png;
+}
+
 struct Damage {
     std::string file;
     /// Makes the damaged file of the shipped one, or none to remove it.
@@ -142,6 +157,10 @@ const std::vector<Damage>& damages() {
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", "abc"), R"(scale="abc")", false},
         {"TextureList.xml", setInTextureList("Lvl1_BG1_1", "scale", hugeValue()), R"(scale="999999)", false},
         {"atlases/standard/menu0.xml", withBareFrames, "a frame has no name", false},
+        {"atlases/standard/menu0.xml", withFirstFrameFarRight, "does not lie within its page of", false},
+        {"atlases/standard/menu0.png", [](const std::string& png) { return withPageSide(png, 16384); },
+         "a page of 16384 by 16384 pixels; a page is at most 4096 on a side", false},
+        {"boot/standard.png", [](const std::string&) { return "not a picture"; }, "not a PNG picture", true},
         {"boot/standard.xml", withBareFrames, "a frame has no name", true},
         {"TileSetList.xml",
          [](const std::string& list) { return replaceOnce(list, R"(url="data/tileSet/Lvl1_TileSet_2.xml")", ""); },

@@ -39,17 +39,21 @@ std::string Files::shippedFolder() {
 }
 
 std::string Files::read(std::string_view path) const {
+    return readStart(path, std::string::npos);
+}
+
+std::string Files::readStart(std::string_view path, std::size_t bytes) const {
     const std::string_view relative = relativePath(path);
     if (const auto entry = _substitutes.find(relative); entry != _substitutes.end()) {
         if (const std::optional<std::string>& content = entry->second) {
-            return *content;
+            return content->substr(0, bytes);
         }
         throw Error("{}: No such file or directory", relative);
     }
     if (!staysInside(relative)) {
         throw Error("{}: the path leads out of the data folder", relative);
     }
-    return readFile(fs::path(_folder) / relative);
+    return readFileStart(fs::path(_folder) / relative, bytes);
 }
 
 XmlDocument Files::readXml(std::string_view path) const {
@@ -139,8 +143,12 @@ void writeFile(const std::string& path, std::string_view content) {
 }
 
 std::string readFile(const std::string& path) {
+    return readFileStart(path, std::string::npos);
+}
+
+std::string readFileStart(const std::string& path, std::size_t bytes) {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
+    const std::uintmax_t size = std::min<std::uintmax_t>(fs::file_size(path, error), bytes);
     if (error) {
         throw Error("{}: {}", path, error.message());
     }

@@ -28,6 +28,8 @@ public:
 
     /// These two throw an `Error` that names the file and the reason. They may be called from any thread.
     std::string read(std::string_view path) const;
+    /// The first `bytes` of the file, or all of a shorter one.
+    std::string readStart(std::string_view path, std::size_t bytes) const;
     XmlDocument readXml(std::string_view path) const;
     bool exists(std::string_view path) const;
 
@@ -45,6 +47,8 @@ private:
 
 /// Reads any file whole. Throws an `Error` that names it and the reason.
 std::string readFile(const std::string& path);
+/// Reads the first `bytes` of any file, or all of a shorter one. Throws as `readFile` does.
+std::string readFileStart(const std::string& path, std::size_t bytes);
 /// Writes the file whole or not at all: first to another name beside it, each write checked, and then renamed over
 /// what is there. Throws an `Error` that names it and the reason, and leaves no part of it behind.
 void writeFile(const std::string& path, std::string_view content);

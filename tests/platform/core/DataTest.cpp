@@ -76,6 +76,9 @@ TEST(Files, NameWhatIsWrongAndStayInTheirFolder) {
     const Files files(platform.scheduler, folder / "shipped");
 
     EXPECT_EQ(files.read("data/texts/a.xml?noCache=1"), "<a>\n<b></a>");
+    EXPECT_EQ(files.readStart("texts/a.xml", 4), "<a>\n");
+    EXPECT_EQ(files.readStart("texts/a.xml", 400), "<a>\n<b></a>");
+    EXPECT_THROW(files.readStart("../secret.txt", 1), Error);
     EXPECT_THAT([&] { files.readXml("texts/a.xml"); }, ThrowsMessage<Error>(HasSubstr("texts/a.xml: line 2")));
     EXPECT_THROW(files.read("../secret.txt"), Error);
     EXPECT_THROW(files.read(folder / "secret.txt"), Error);

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Xml.h"
+#include "platform/display/atlas/TexturePage.h"
 
 #include <cmath>
 #include <sstream>
@@ -10,6 +11,11 @@
 namespace brisvale {
 
 namespace {
+
+bool liesWithin(const Rect& region, const TexturePage& page) {
+    return region.x >= 0 && region.y >= 0 && region.width >= 0 && region.height >= 0 &&
+           region.right() <= page.width() && region.bottom() <= page.height();
+}
 
 TexturePtr readFrame(pugi::xml_node frame, double scale, std::string_view source,
                      const std::shared_ptr<TexturePage>& page) {
@@ -27,6 +33,10 @@ TexturePtr readFrame(pugi::xml_node frame, double scale, std::string_view source
     };
     texture->page = page;
     texture->region = {number("x"), number("y"), number("w"), number("h")};
+    if (!liesWithin(texture->region, *page)) {
+        throw Error("{}: the frame \"{}\" does not lie within its page of {} by {} pixels", source, texture->name,
+                    page->width(), page->height());
+    }
     texture->content = {number("left"), number("top"), texture->region.width / scale, texture->region.height / scale};
     texture->width = number("width", texture->content.right());
     texture->height = number("height", texture->content.bottom());

@@ -100,8 +100,10 @@ MovieArchive readArchive(std::string_view bytes, std::string_view source) {
     for (const Json& atlas : library.at("atlases")) {
         const auto image = atlas.at("image").get<std::string>();
         const auto description = atlas.at("description").get<std::string>();
-        archive.pages.push_back(std::make_shared<TexturePage>([png = zip.read(image)] { return png; },
-                                                              fmt::format("{}: {}", source, image)));
+        std::string png = zip.read(image);
+        const std::string start = png.substr(0, TexturePage::PNG_HEADER_BYTES);
+        archive.pages.push_back(std::make_shared<TexturePage>(
+            start, [png = std::move(png)] { return png; }, fmt::format("{}: {}", source, image)));
         for (const TexturePtr& texture :
              readAtlasDescription(zip.read(description), description, archive.pages.back())) {
             textures[texture->name] = texture;

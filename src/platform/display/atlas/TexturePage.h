@@ -15,14 +15,20 @@ public:
     /// Decodes the next band, on any thread.
     using ReadBand = std::function<void(Bitmap&)>;
 
+    /// The longest side of a page that the game takes. The bake makes none longer, and a longer one would take more
+    /// texture memory than a device has.
+    static constexpr int MAX_SIDE = 4096;
+    /// What `pngStart` must hold of the PNG: its signature and the first chunk's size.
+    static constexpr std::size_t PNG_HEADER_BYTES = 24;
+
     explicit TexturePage(Bitmap pixels);
-    /// `readPng` is called on the main thread.
-    TexturePage(std::function<std::string()> readPng, std::string source);
+    /// `pngStart` is the start of the PNG, which tells its size at once. `readPng` is called on the main thread.
+    /// Throws an `Error` that names `source` when the start is not a PNG's, or tells a size outside 1 to `MAX_SIDE`.
+    TexturePage(std::string_view pngStart, std::function<std::string()> readPng, std::string source);
 
     /// The page of a shipped PNG. Throws an `Error` when there is no such file.
     static std::shared_ptr<TexturePage> fromFile(const Files& files, std::string_view path);
 
-    /// Known once the page is opened.
     int width() const { return _width; }
     int height() const { return _height; }
     bool ready() const { return _texture && _rowsUploaded == _height; }
