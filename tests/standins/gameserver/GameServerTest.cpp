@@ -156,7 +156,10 @@ TEST_F(GameServerLimits, TellsAConnectionOverItsLimitThatTheServerIsFull) {
     EXPECT_EQ(reasonFor(oneMore), "the server is full");
 
     links.pop_back();
-    runWhile([&] { return server->traffic().connections > 2; }, 500);
+    // Each step polls for a little real time only, so the server is given many to read the close, all well within
+    // the time that the others have to log in.
+    runWhile([&] { return server->traffic().connections > 2; }, 2 * FRAME_MS);
+    ASSERT_EQ(server->traffic().connections, 2) << "the server has not yet seen the closed connection go";
     Link inTurn = connect();
     EXPECT_EQ(reasonFor(inTurn, 500), "");
 }
