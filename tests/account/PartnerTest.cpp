@@ -62,6 +62,13 @@ protected:
         game.enterSocialName(name);
     }
 
+    /// A login or link that is asked for, and what the player does about it afterwards, if anything.
+    struct WayIn {
+        const char* name;
+        std::function<void()> ask;
+        std::function<void()> answer = [] {};
+    };
+
     Game started = start();
     AccountGame& game = *started;
 };
@@ -194,26 +201,20 @@ TEST_F(Partner, LinkModeEndsWithARefusedPasswordOrACancelledDialog) {
 
 /// Each way in, from the asking to its outcome, while a device player is logged in for the links.
 TEST_F(Partner, EachLoginOrLinkIsUnderWayFromTheAskingToItsOwnOutcome) {
-    struct Case {
-        const char* name;
-        std::function<void()> ask;
-        std::function<void()> answer;
-    };
-    const auto nothing = [] {};
-    const std::vector<Case> cases{
-        {"device login", [&] { game->loginbyDeviceId("Eve"); }, nothing},
-        {"partner login", [&] { game->loginAndroid("mira", "open sesame"); }, nothing},
-        {"refused partner login", [&] { game->loginAndroid("mira", "wrong"); }, nothing},
+    const std::vector<WayIn> cases{
+        {"device login", [&] { game->loginbyDeviceId("Eve"); }},
+        {"partner login", [&] { game->loginAndroid("mira", "open sesame"); }},
+        {"refused partner login", [&] { game->loginAndroid("mira", "wrong"); }},
         {"social login", [&] { game->faceBookLogin(); }, [&] { game.enterSocialName("Tom"); }},
         {"cancelled social login", [&] { game->faceBookLogin(); }, [&] { game.pressControl("socialCancel"); }},
-        {"partner link", [&] { game->linkAccountQuorvik("mira", "open sesame"); }, nothing},
-        {"refused partner link", [&] { game->linkAccountQuorvik("mira", "wrong"); }, nothing},
+        {"partner link", [&] { game->linkAccountQuorvik("mira", "open sesame"); }},
+        {"refused partner link", [&] { game->linkAccountQuorvik("mira", "wrong"); }},
         {"social link", [&] { game->linkAccountFB(); }, [&] { game.enterSocialName("Tom"); }},
         {"cancelled social link", [&] { game->linkAccountFB(); }, [&] { game.pressControl("socialCancel"); }},
     };
     std::vector<bool> changes;
     const Handle watch = game->loginUnderWayChanged.connect([&](bool underWay) { changes.push_back(underWay); });
-    for (const Case& each : cases) {
+    for (const WayIn& each : cases) {
         SCOPED_TRACE(each.name);
         game.loginByDevice("Pia");
         changes.clear();
@@ -244,20 +245,14 @@ TEST_F(Partner, ALinkKeepsItsModeAndStaysUnderWayWhateverElseEnds) {
 }
 
 TEST_F(Partner, WhatALogoutLeavesOnItsWayChangesNothing) {
-    struct Case {
-        const char* name;
-        std::function<void()> ask;
-        /// After the logout.
-        std::function<void()> answer;
-    };
-    const auto nothing = [] {};
-    const std::vector<Case> cases{
-        {"partner login", [&] { game->loginAndroid("mira", "open sesame"); }, nothing},
-        {"device login", [&] { game->loginbyDeviceId("Eve"); }, nothing},
-        {"partner link", [&] { game->linkAccountQuorvik("mira", "open sesame"); }, nothing},
+    // Each is answered after the logout.
+    const std::vector<WayIn> cases{
+        {"partner login", [&] { game->loginAndroid("mira", "open sesame"); }},
+        {"device login", [&] { game->loginbyDeviceId("Eve"); }},
+        {"partner link", [&] { game->linkAccountQuorvik("mira", "open sesame"); }},
         {"social link", [&] { game->linkAccountFB(); }, [&] { game.enterSocialName("Tom"); }},
     };
-    for (const Case& each : cases) {
+    for (const WayIn& each : cases) {
         SCOPED_TRACE(each.name);
         game.loginByDevice("Pia");
         game.takeEvents();

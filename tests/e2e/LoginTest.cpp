@@ -28,6 +28,13 @@ void signInAsPartner(DrivenGame& game, const std::string& login, const std::stri
     game.press("btnLogin");
 }
 
+/// Logs in by name as Grace and opens the partner's form, to link her to an account of the partner.
+void openALinkAsGrace(DrivenGame& game) {
+    game.logIn("Grace");
+    game.press("linkAccount");
+    game.press("btnQuorvik");
+}
+
 TEST(Login, TheNameFieldTakesTwentyLettersAndDigitsAndNoEmptyName) {
     const TemporaryFolder home;
     DrivenGame game(home);
@@ -96,10 +103,7 @@ TEST(Login, LinkingAnAccountThatIsInUseIsRefusedInPlainSight) {
     game.press("partnerLogin");
     signInAsPartner(game, "ada", "analytical");
     game.press("logout");
-    game.logIn("Grace");
-
-    game.press("linkAccount");
-    game.press("btnQuorvik");
+    openALinkAsGrace(game);
     signInAsPartner(game, "ada", "analytical");
     game.press("closeError");
     EXPECT_TRUE(game.shows("Grace"));
@@ -194,9 +198,7 @@ TEST(Login, GoIsTakenOnceWhileTheSignInIsUnderWay) {
 
     // Linking, under the busy spinner.
     game.press("logout");
-    game.logIn("Grace");
-    game.press("linkAccount");
-    game.press("btnQuorvik");
+    openALinkAsGrace(game);
     pressGoTwice(game, service);
     game.waitFor("the refusal", [&] { return game.offers("closeError"); });
     EXPECT_EQ(service.requestsTo("/AUTH/"), 2);
@@ -210,9 +212,7 @@ TEST(Login, AFailedLinkLeavesTheFormReadyForAnotherTry) {
     HeldService service;
     const TemporaryFolder home;
     DrivenGame game(home, {"--settings", service.settingsIn(home)});
-    game.logIn("Grace");
-    game.press("linkAccount");
-    game.press("btnQuorvik");
+    openALinkAsGrace(game);
     service.failRequestsTo("/linkaccount");
     pressGoTwice(game, service);
     game.waitFor("the form to take a press again", [&] { return game.offers("btnLogin"); });
@@ -394,9 +394,7 @@ TEST(Login, ALinkThatAnswersAfterALogoutChangesNothing) {
         HeldService service;
         const TemporaryFolder home;
         DrivenGame game(home, {"--settings", service.settingsIn(home)});
-        game.logIn("Grace");
-        game.press("linkAccount");
-        game.press("btnQuorvik");
+        openALinkAsGrace(game);
         signInAsPartner(game, "ada", "analytical");
         game.waitFor("the link", [&] { return service.requestsTo("/linkaccount") == 1; });
 
